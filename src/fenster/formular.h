@@ -1,0 +1,92 @@
+// The windows of the program as data: every control with its position,
+// caption, state and handler. The Qt front end builds widgets from this,
+// shows what it holds after every event and writes the user's edits back
+// (grid cells, edit fields, check boxes), because later handlers read them.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ports.h"
+
+namespace q3d {
+
+struct Programm;
+
+enum class Elementart {
+    Knopf,         // push button
+    Beschriftung,  // label
+    Eingabe,       // edit field (also the colour swatches)
+    Ankreuzfeld,   // check box
+    Gruppe,        // panel / group box with a caption; holds other elements
+    Gitter,        // string grid with a cell-selection event
+    Bild,          // image drawn by the core (Bau, Model, Lageplan)
+    Fortschrittsbalken,
+};
+
+using Handler = std::function<void(Programm&)>;
+using ZellHandler = std::function<void(Programm&, int spalte, int zeile)>;
+
+struct Gitterdaten {
+    int Spalten = 0;
+    int Zeilen = 0;
+    int FesteSpalten = 0;
+    int FesteZeilen = 0;
+    bool Editierbar = false;
+    std::vector<int> Spaltenbreiten;
+    std::vector<std::vector<std::string>> Zellen;  // [zeile][spalte]
+    int AuswahlSpalte = 0;
+    int AuswahlZeile = 0;
+
+    // Resizes the cells to Zeilen x Spalten, keeping what fits.
+    void Anpassen();
+    std::string& Zelle(int spalte, int zeile);
+};
+
+struct Element {
+    std::string Name;
+    Elementart Art = Elementart::Beschriftung;
+    std::string Eltern;  // name of the enclosing Gruppe; empty for the form itself
+    int x = 0, y = 0, Breite = 0, Hoehe = 0;
+    std::string Text;
+    bool Sichtbar = true;
+    bool Aktiv = true;
+    bool Rahmen = false;                  // single border (colour swatches)
+    std::optional<Farbwert> Hintergrund;  // background colour
+    std::optional<Farbwert> Textfarbe;
+    int SchriftGroesse = 0;  // 0: the form's font
+    bool Fett = false;
+    bool Angekreuzt = false;  // check boxes
+    Gitterdaten Gitter;       // grids
+    Handler BeiKlick;
+    ZellHandler BeiZellwahl;  // grids: a cell was selected
+    Handler BeiAenderung;     // edit fields and grid cells: the user changed the text
+};
+
+struct Formular {
+    std::string Name;  // "Form1", "Form2", "Form3"
+    std::string Caption;
+    int Breite = 0, Hoehe = 0;
+    bool Offen = false;
+    std::string Fokus;  // name of the element that has the focus
+    Handler BeiAktivierung;
+    std::vector<Element> Elemente;
+
+    Element& Hinzufuegen(Element e);
+    Element* Suchen(const std::string& name);
+    const Element* Suchen(const std::string& name) const;
+    Element& operator[](const std::string& name);  // the element must exist
+};
+
+// One item of the main menu: the menus are built from this table.
+struct Menueintrag {
+    std::string Menue;    // "&Datei", "Bearbeiten", ...
+    std::string Punkt;    // "Öffnen", ...
+    std::string HandlerName;  // e.g. "Eingabe1Click"
+    Handler Aktion;       // empty: the item is shown disabled
+};
+
+}  // namespace q3d

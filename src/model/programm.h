@@ -1,0 +1,70 @@
+// All state of one running program (one instance per run, a fresh one per
+// test). The members carry the names the program's documentation uses; each
+// subsystem keeps its own part in a struct of its own folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "catalog/vektor.h"
+#include "fenster/formular.h"
+#include "layers/lagen_zustand.h"
+#include "material/material_zustand.h"
+#include "model/bauwerk.h"
+#include "model/editier_zustand.h"
+#include "platform/ports.h"
+#include "view/szene.h"
+
+namespace q3d {
+
+// The ports this program talks through. The front end (or a test) owns the
+// objects; every pointer is set before the first handler runs.
+struct Ports {
+    Meldungen* meldungen = nullptr;
+    Dateiwahl* dateiwahl = nullptr;
+    Drucker* drucker = nullptr;
+    Zeitgeber* zeitgeber = nullptr;
+    Fortschritt* fortschritt = nullptr;
+    Zwischenablage* zwischenablage = nullptr;
+    Formulare* formulare = nullptr;
+    Leinwand* bau = nullptr;       // image Bau, 1105 x 817
+    Leinwand* model = nullptr;     // image Model, 326 x 309
+    Leinwand* lageplan = nullptr;  // image Lageplan of the layer plan box
+};
+
+struct Programm {
+    explicit Programm(Ports ports);
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+    Ports io;
+
+    // The building and the global editing values.
+    BWT Bauwerk;  // grows up to MaxSlots; slot 0 is the current stone
+    std::int32_t AnzSteine = 0;
+    std::uint8_t AktFarbe = 0;
+    std::int32_t RefEcke = -1;
+    HistT Historie;  // grows as needed; AnzHist entries in use
+    std::int32_t AnzHist = 0;
+    std::string Titel = StandardTitel;
+    Punkt RefPkt;
+    bool RefPktGesetzt = false;
+    bool AutoRefEcke = false;
+
+    SichtZustand Sicht;          // scenes, raster, projection
+    EditierZustand Editieren;    // group matrix, dialog values, click state
+    LagenZustand Lagen;          // layer table, layer plan
+    MaterialZustand Material;    // boxes, stock, use counts, lists
+
+    // The windows as data: the main window and the two dialogs.
+    Formular Form1;
+    Formular Form2;
+    Formular Form3;
+    std::vector<Menueintrag> Menue;
+
+    // Set by "Beenden": the front end then closes the main window, which
+    // asks the closing questions (FormClose).
+    bool SchliessenAngefordert = false;
+};
+
+}  // namespace q3d

@@ -1,0 +1,138 @@
+// The ports through which the core talks to the world instead of a window
+// toolkit. The Qt front end implements them; the tests implement them with
+// recording doubles (tests/support/). Nothing here may include a Qt header.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace q3d {
+
+// A colour as the core computes it: red in the lowest byte, green in the
+// second, blue in the third.
+using Farbwert = std::uint32_t;
+
+constexpr Farbwert Rgb(int r, int g, int b) {
+    return static_cast<Farbwert>(r & 0xff) | (static_cast<Farbwert>(g & 0xff) << 8) |
+           (static_cast<Farbwert>(b & 0xff) << 16);
+}
+constexpr int RotVon(Farbwert c) { return static_cast<int>(c & 0xff); }
+constexpr int GruenVon(Farbwert c) { return static_cast<int>((c >> 8) & 0xff); }
+constexpr int BlauVon(Farbwert c) { return static_cast<int>((c >> 16) & 0xff); }
+
+constexpr Farbwert Weiss = Rgb(255, 255, 255);
+constexpr Farbwert Schwarz = Rgb(0, 0, 0);
+// The window colour that texts on the images have as background.
+constexpr Farbwert Fensterfarbe = Rgb(240, 240, 240);
+
+struct Bildpunkt {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Bildpunkt&, const Bildpunkt&) = default;
+};
+
+// One drawing surface (the images Bau, Model, Lageplan). The pen is always
+// black and one pixel wide; only its style switches between solid and clear.
+class Leinwand {
+public:
+    virtual ~Leinwand() = default;
+    virtual int Breite() const = 0;
+    virtual int Hoehe() const = 0;
+    virtual void PinselFarbe(Farbwert c) = 0;
+    virtual Farbwert AktPinselFarbe() const = 0;
+    virtual void StiftSolide(bool solide) = 0;
+    virtual void Schrift(int groesse, bool fett) = 0;
+    virtual void Schriftfarbe(Farbwert c) = 0;
+    // Rectangle from (x1, y1) to (x2, y2), right and bottom edge excluded,
+    // filled with the brush and outlined with the pen when it is solid.
+    virtual void Rechteck(int x1, int y1, int x2, int y2) = 0;
+    virtual void Polygon(const std::vector<Bildpunkt>& punkte) = 0;
+    virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+    virtual void BewegeZu(int x, int y) = 0;
+    virtual void LinieZu(int x, int y) = 0;
+    // Text with its top left corner at (x, y) on the brush colour.
+    virtual void TextAus(int x, int y, const std::string& text) = 0;
+    virtual int TextBreite(const std::string& text) = 0;
+    virtual int TextHoehe(const std::string& text) = 0;
+};
+
+// Message boxes. Questions have Yes and No; No cancels.
+class Meldungen {
+public:
+    virtual ~Meldungen() = default;
+    virtual void Meldung(const std::string& text) = 0;
+    virtual bool Frage(const std::string& text) = 0;
+    // The application's standard error box (input/output and conversion errors).
+    virtual void Fehler(const std::string& text) = 0;
+};
+
+struct Dateifilter {
+    std::string Erweiterung;  // default extension without the dot, e.g. "q3d"
+    std::string Dateiname;    // proposed name, e.g. "Quirlo"
+    std::string Filter;       // "*.q3d|*.q3d|*.*|*.*"
+};
+
+// File choosers. The chosen file's folder becomes the working directory.
+class Dateiwahl {
+public:
+    virtual ~Dateiwahl() = default;
+    virtual std::optional<std::string> Oeffnen(const Dateifilter& f) = 0;
+    virtual std::optional<std::string> Speichern(const Dateifilter& f) = 0;
+};
+
+// A picture handed to the printer: rows of colours, red in the lowest byte.
+struct Rasterbild {
+    int Breite = 0;
+    int Hoehe = 0;
+    std::vector<Farbwert> Pixel;  // Breite * Hoehe, row after row
+};
+
+class Drucker {
+public:
+    virtual ~Drucker() = default;
+    // The print dialog; false when the user cancels.
+    virtual bool Dialog() = 0;
+    virtual int SeitenBreite() const = 0;  // device pixels
+    virtual int SeitenHoehe() const = 0;
+    // One page with the picture stretched into the rectangle (x1, y1)-(x2, y2).
+    virtual bool SeiteDrucken(const Rasterbild& bild, int x1, int y1, int x2, int y2) = 0;
+};
+
+// The one 250 ms timer. The front end calls Timer1Timer on each tick.
+class Zeitgeber {
+public:
+    virtual ~Zeitgeber() = default;
+    virtual void Ein(bool an) = 0;
+    virtual bool IstEin() const = 0;
+};
+
+// Hourglass cursor and ProgressBar1.
+class Fortschritt {
+public:
+    virtual ~Fortschritt() = default;
+    virtual void Sanduhr(bool an) = 0;
+    virtual void Maximum(int m) = 0;
+    virtual void Position(int p) = 0;
+    virtual void Schrittweite(int s) = 0;
+    virtual void Schritt() = 0;
+    virtual void Sichtbar(bool s) = 0;
+};
+
+// The raw bytes of a metafile picture on the clipboard, if there is one.
+class Zwischenablage {
+public:
+    virtual ~Zwischenablage() = default;
+    virtual std::optional<std::vector<std::uint8_t>> Metafile() = 0;
+};
+
+// Shows a dialog of the core (Form2, Form3) modally; returns when the core
+// closes it (Formular::Offen becomes false) or the user closes its window.
+class Formulare {
+public:
+    virtual ~Formulare() = default;
+    virtual void ModalZeigen(const std::string& formularName) = 0;
+};
+
+}  // namespace q3d

@@ -1,0 +1,86 @@
+// The two scenes of faces (building view and preview), the raster of the
+// building view and the fixed projection.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "catalog/vektor.h"
+#include "model/bauwerk.h"
+#include "platform/ports.h"
+
+namespace q3d {
+
+
+inline constexpr int BauBreite = 1105;
+inline constexpr int BauHoehe = 817;
+inline constexpr int ModelBreite = 326;
+inline constexpr int ModelHoehe = 309;
+
+struct Randlinie {
+    double nx = 0, ny = 0, c = 0;
+};
+
+// One face prepared for ordering and drawing.
+struct Area {
+    std::int32_t SteinNr = 0;
+    std::int32_t FlaecheNr = 0;
+    std::int32_t AnzEcken = 0;
+    Ep Welt;
+    Ep Schirm;
+    std::vector<Bildpunkt> Punkte;
+    Ex Kanten;
+    std::vector<Randlinie> Randlinien;
+    std::array<double, 4> Ebene{};
+    Grenzen6 Grenzen;
+    double Tiefe = 0;
+    std::array<std::int32_t, 4> Zellen{};  // first row, last row, first column, last column
+};
+
+struct FolgeEintrag {
+    std::int32_t Flaeche = 0;
+    std::int32_t Eingang = 0;  // in-count
+};
+
+// Capacities of one scene; the containers grow up to them as needed.
+struct SzenenKapazitaet {
+    int Flaechen;
+    int VerdecktListen;
+    int VerdecktEintraege;
+};
+inline constexpr SzenenKapazitaet BauKapazitaet{60000, 60000, 2500};
+inline constexpr SzenenKapazitaet ModelKapazitaet{150, 750, 300};
+
+struct Bfl {
+    std::vector<Area> Fl;
+    std::vector<Ex> Verdeckt;
+    std::vector<FolgeEintrag> Folge;
+    Ex Platz;
+    std::int32_t AnzFl = 0;
+    Leinwand* Bild = nullptr;
+    Grenzen6 Grenzen;
+    q3d::Matrix Matrix = Einheit;  // world to image
+    SzenenKapazitaet Kapazitaet = BauKapazitaet;
+};
+
+// Cells of 16 x 16 pixels over Bau; each cell lists the faces of SzBau whose
+// image rectangle touches it.
+struct Rast {
+    int RasterSpalten = 0;
+    int RasterZeilen = 0;
+    int ZellKapazitaet = 0;  // 2000000 div (columns x rows), count included
+    std::vector<Ex> Zellen;   // column-major: Zellen[spalte * RasterZeilen + zeile]
+};
+
+struct SichtZustand {
+    Bfl SzBau;
+    Bfl SzModel;
+    Bfl* AktSzene = &SzModel;
+    Rast Raster;
+    Matrix Projektion = Einheit;
+    Punkt Blickrichtung;
+    double LageplanSkala = 0;  // initial scale of the layer plan
+};
+
+}  // namespace q3d

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "fenster/hauptfenster.h"
+#include "model/bauen.h"
+#include "support/doubles.h"
+
+using namespace q3d;
+using q3d::test::Umgebung;
+
+TEST(Hauptfenster, PaletteHas272ButtonsAndEveryEntryOneAtLeast) {
+    int knoepfe = 0;
+    std::set<int> erreicht;
+    for (const auto& g : Palette()) {
+        knoepfe += static_cast<int>(g.Knoepfe.size());
+        for (const auto& c : g.Knoepfe) erreicht.insert(IndexVonKnopf(c));
+    }
+    EXPECT_EQ(knoepfe, 272);
+    EXPECT_EQ(erreicht.size(), 270u);
+    EXPECT_EQ(IndexVonKnopf("10x7"), 269);
+    EXPECT_EQ(IndexVonKnopf("16x12"), 266);
+    EXPECT_EQ(IndexVonKnopf("487"), KatalogIndex("487"));
+}
+
+TEST(Hauptfenster, PaletteLayoutFitsItsColumn) {
+    Umgebung u;
+    int letzteZeile = 0;
+    for (const Element& e : u.P->Form1.Elemente) {
+        if (e.Art != Elementart::Knopf || e.Name.rfind("B", 0) != 0) continue;
+        EXPECT_GE(e.x, 6);
+        EXPECT_LE(e.x + e.Breite, 6 + 11 * 29) << e.Name;
+        letzteZeile = std::max(letzteZeile, e.y);
+    }
+    EXPECT_EQ(letzteZeile, 504) << "the palette ends above the preview";
+}
+
+TEST(Hauptfenster, BothButtonsOf487SelectTheSameStone) {
+    Umgebung u;
+    Programm& P = *u.P;
+    FormActivate(P);
+    P.Form1["B487"].BeiKlick(P);
+    const Stn erster = P.Bauwerk[0].Stein;
+    P.Form1["B1"].BeiKlick(P);
+    EXPECT_EQ(P.Bauwerk[0].Stein.Name, "1");
+    P.Form1["B487_2"].BeiKlick(P);
+    EXPECT_EQ(P.Bauwerk[0].Stein, erster);
+    EXPECT_EQ(P.Bauwerk[0].Stein.Name, "487");
+    EXPECT_DOUBLE_EQ(P.Bauwerk[0].Grenzen.zMax - P.Bauwerk[0].Grenzen.zMin, 200);
+}
+
+TEST(Hauptfenster, ChosenStoneTakesTheCurrentColour) {
+    Umgebung u;
+    Programm& P = *u.P;
+    FormActivate(P);
+    FarbClick(P, "Bblau");
+    EXPECT_EQ(P.AktFarbe, 2);
+    P.Form1["B10x7"].BeiKlick(P);
+    EXPECT_EQ(P.Bauwerk[0].Stein.Name, "K10x7");
+    EXPECT_EQ(P.Bauwerk[0].Stein.Farbe, 2);
+    EXPECT_EQ(P.Sicht.AktSzene, &P.Sicht.SzModel);
+}
+
+TEST(Hauptfenster, MenuItemsInOrder) {
+    Umgebung u;
+    const auto& m = u.P->Menue;
+    ASSERT_EQ(m.size(), 37u);
+    EXPECT_EQ(m.front().Punkt, "Öffnen");
+    EXPECT_EQ(m[6].Punkt, "Beenden");
+    EXPECT_EQ(m[9].Punkt, "löschen");
+    EXPECT_EQ(m.back().Punkt, "Version");
+    EXPECT_EQ(m.back().Menue, "Info");
+}
+
+TEST(Hauptfenster, ClosingQuestions) {
+    struct Fall {
+        int steine;
+        std::deque<bool> antworten;
+        bool schliesst;
+        std::vector<std::string> fragen;
+    };
+    const std::vector<Fall> faelle = {
+        {0, {true}, true, {"Quirlo3D schließen?"}},
+        {1, {true}, true, {"Quirlo3D schließen?"}},
+        {1, {false}, false, {"Quirlo3D schließen?"}},
+        {2, {true, false}, true, {"Quirlo3D schließen?", "Bauwerk aus Quirlosteinen speichern?"}},
+        {2, {false}, false, {"Quirlo3D schließen?"}},
+    };
+    for (const Fall& f : faelle) {
+        Umgebung u;
+        Programm& P = *u.P;
+        FormActivate(P);
+        for (int i = 0; i < f.steine; ++i) SteinAnfuegen(P, SteinErzeugen(0, 0));
+        u.meldungen.antworten = f.antworten;
+        EXPECT_EQ(FormClose(P), f.schliesst) << f.steine;
+        EXPECT_EQ(u.meldungen.gefragt, f.fragen) << f.steine;
+        EXPECT_EQ(P.AnzSteine, f.steine);
+    }
+}
+
+TEST(Hauptfenster, VersionText) {
+    Umgebung u;
+    Version1Click(*u.P);
+    ASSERT_EQ(u.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(u.meldungen.gezeigt[0], "Diese Version von Quirlo3D wurde zuletzt am 20.01.2012 überarbeitet.");
+}
