@@ -8,9 +8,16 @@
 
 namespace q3d {
 
+inline constexpr int KastenZahl = 47;
+inline constexpr int FarbZahl = 4;
+
+using SteinFarbTabelle = std::array<std::array<std::int32_t, FarbZahl>, KatalogGroesse>;
+
 struct MaterialZustand {
-    // Stones of each type and colour in the building (deleted ones excluded).
-    std::array<std::array<std::int32_t, 4>, KatalogGroesse> VerbautTab{};
+    std::array<std::int32_t, KastenZahl> KastenAnz{};  // boxes of each kind in the selection
+    std::int32_t VorgabeAktiv = 0;                      // 1 while a selection is in force
+    SteinFarbTabelle VorratTab{};                       // stock, [stone][colour]
+    SteinFarbTabelle VerbautTab{};                      // stones in the building, not deleted
 };
 
 }  // namespace q3d

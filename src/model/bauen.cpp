@@ -1,5 +1,7 @@
 #include "model/bauen.h"
 
+#include "material/vorrat.h"
+
 namespace q3d {
 
 bool PlatzFuer(Programm& P, int n) {
@@ -40,9 +42,10 @@ void BauwerkVerwerfen(Programm& P) {
     P.RefPktGesetzt = false;
     P.AnzSteine = 0;
     P.AnzHist = 0;
-    P.Material.VerbautTab = {};
+    VerbautLoeschen(P);
     for (Lgg& l : P.Lagen.Lagentabelle) l = Lgg{};
     P.Lagen.Lagenzahl = 1;
+    VorgabeLoeschen(P);
 }
 
 void alleslschen1Click(Programm& P) { BauwerkVerwerfen(P); }
