@@ -1,0 +1,36 @@
+// The operations of the 3D view that the rest of the program calls: scene
+// construction, ordering, drawing. All work on P.Sicht.AktSzene unless they
+// name their scene.
+#pragma once
+
+#include <vector>
+
+#include "model/programm.h"
+
+namespace q3d {
+
+// Start-up: Projektion, Blickrichtung, the raster and the plan's scale.
+void ProjektionSetzen(Programm& P);
+
+// Scene construction.
+void SteinInSzene(Programm& P, int slot);
+void BauNeuAufbauen(Programm& P);
+void ModellZeigen(Programm& P);
+void BauZentrieren(Programm& P);
+void BauZoomen(Programm& P, double f);
+
+// Visibility ordering.
+void FlaechenOrdnen(Programm& P, int erste);
+int FlaecheAmPunkt(Programm& P, int x, int y);  // front-most face of AktSzene, or -1
+bool PunktInFlaeche(const Area& a, int x, int y);
+
+// Drawing.
+void SzeneZeichnen(Programm& P);
+void BildLoeschen(Programm& P);  // the image of AktSzene
+void RefMarke(Programm& P, const Punkt& p);
+void TitelZeichnen(Programm& P);
+void ModellText(Programm& P);
+Farbwert FarbeBerechnen(int farbe, double h, double w);
+void FlaecheZeichnen(Leinwand& bild, const std::vector<Bildpunkt>& punkte, const Ex& kanten, Farbwert farbe);
+
+}  // namespace q3d
