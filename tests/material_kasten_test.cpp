@@ -114,7 +114,9 @@ TEST(KastenInhalt, BlackOnlyInTheMosaicBoxAndEveryValueInRange) {
                 EXPECT_GE(KastenInhalt(s, c, b), 0);
                 EXPECT_LE(KastenInhalt(s, c, b), 224);
             }
-            if (b != mos) EXPECT_EQ(KastenInhalt(s, 3, b), 0) << Katalog()[static_cast<size_t>(s)].Name;
+            if (b != mos) {
+                EXPECT_EQ(KastenInhalt(s, 3, b), 0) << Katalog()[static_cast<size_t>(s)].Name;
+            }
         }
 }
 
