@@ -1,5 +1,6 @@
 #include "fenster/hauptfenster.h"
 
+#include "material/listenfenster.h"
 #include "model/bauen.h"
 #include <utility>
 
@@ -223,6 +224,7 @@ std::string VersionText() {
 void HauptfensterAufbauen(Programm& P) {
     FensterElemente(P.Form1);
     P.Menue = MenueTabelle();
+    MaterialAufbauen(P);
 }
 
 void FormActivate(Programm& P) {
