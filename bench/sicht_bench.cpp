@@ -73,6 +73,7 @@ public:
     void TextAus(int x, int y, const std::string& t) override { Rechteck(x, y, x + TextBreite(t), y + 16); }
     int TextBreite(const std::string& t) override { return static_cast<int>(t.size()) * 8; }
     int TextHoehe(const std::string&) override { return 16; }
+    Rasterbild Abbild() const override { return {breite, hoehe, pixel}; }
 
 private:
     void Setze(int x, int y, Farbwert c) {
