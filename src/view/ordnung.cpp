@@ -154,7 +154,8 @@ void VerdeckungEintragen(Programm& P, int hinten, int vorn) {
 void VerdeckungSuchen(Programm& P, int i) {
     Bfl& sz = *P.Sicht.AktSzene;
     const Area& neu = sz.Fl[static_cast<size_t>(i)];
-    Ex kandidaten;
+    Ex& kandidaten = sz.Kandidaten;
+    kandidaten.clear();
     if (IstBau(P, sz)) {
         // Only faces that share a raster cell can overlap. Every search
         // stamps its own number, so the marks never need clearing.
