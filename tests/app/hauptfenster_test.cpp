@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -116,6 +119,27 @@ private slots:
         }
         QCOMPARE(knoepfe, 272);
         QCOMPARE(fenster->findChildren<QPushButton*>().size(), 272);
+    }
+
+    void SmallScreenScrollsTheDesignLayout() {
+        const QSize platz = fenster->screen()->availableGeometry().size();
+        if (platz.width() > 1500 && platz.height() > 900) QSKIP("the test screen holds the whole window");
+        QVERIFY(fenster->width() <= platz.width() && fenster->height() <= platz.height());
+        auto* rolle = fenster->findChild<QScrollArea*>();
+        QVERIFY(rolle);
+        QCOMPARE(rolle->widget()->size(), QSize(1436, 820));
+        rolle->ensureVisible(1435, 819, 0, 0);
+        QVERIFY(rolle->horizontalScrollBar()->value() > 0);
+        QVERIFY(rolle->verticalScrollBar()->value() > 0);
+        // Scrolled, the controls still answer where they are.
+        QTest::mouseClick(Finde<QPushButton>("B1"), Qt::LeftButton);
+        QCOMPARE(Q(P().Bauwerk[0].Stein.Name), QStringLiteral("1"));
+        // The wheel over the window's own scroll bar scrolls.
+        const int vorher = rolle->verticalScrollBar()->value();
+        QWheelEvent e(QPointF(2, 2), QPointF(2, 2), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(rolle->verticalScrollBar(), &e);
+        QVERIFY(rolle->verticalScrollBar()->value() < vorher);
     }
 
     void ClickedButtonsBuildTheirStone() {
