@@ -1,6 +1,9 @@
 #include "fenster/hauptfenster.h"
 
+#include "fenster/info.h"
+#include "material/listenfenster.h"
 #include "model/bauen.h"
+#include "view/drucken.h"
 #include <utility>
 
 namespace q3d {
@@ -127,7 +130,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"&Datei", "Öffnen", "Eingabe1Click", {}},
         {"&Datei", "Speichern unter", "Ausgabe1Click", {}},
         {"&Datei", "Speichern", "SpeichernClick", {}},
-        {"&Datei", "Drucken", "Drucken1Click", {}},
+        {"&Datei", "Drucken", "Drucken1Click", Drucken1Click},
         {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", {}},
         {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", {}},
         {"&Datei", "Beenden", "Beenden1Click", Beenden1Click},
@@ -159,7 +162,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"Material", "Steinsuche", "Steinsuche1Click", {}},
         {"Material", "Verbrauch", "Verbrauch1Click", {}},
         {"Material", "Bausteinliste", "Bausteinliste1Click", {}},
-        {"Info", "Hilfe", "Hilfe1Click", {}},
+        {"Info", "Hilfe", "Hilfe1Click", Hilfe1Click},
         {"Info", "Version", "Version1Click", Version1Click},
     };
 }
@@ -223,6 +226,7 @@ std::string VersionText() {
 void HauptfensterAufbauen(Programm& P) {
     FensterElemente(P.Form1);
     P.Menue = MenueTabelle();
+    MaterialAufbauen(P);
 }
 
 void FormActivate(Programm& P) {
