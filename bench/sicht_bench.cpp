@@ -276,7 +276,7 @@ void BM_EinSteinSetzen(benchmark::State& state) {
 
         state.PauseTiming();
         for (int i = 0; i < vorher; ++i) std::erase_if(b.Verdeckt[static_cast<size_t>(i)], [&](int f) { return f >= vorher; });
-        for (Ex& zelle : P.Sicht.Raster.Zellen) std::erase_if(zelle, [&](int f) { return f >= vorher; });
+        for (auto& zelle : P.Sicht.Raster.Zellen) std::erase_if(zelle, [&](const Zellbelegung& e) { return e.Flaeche >= vorher; });
         size_t rest = 0;
         for (int p = 0; p < b.AnzFl; ++p)
             if (b.Folge[static_cast<size_t>(p)].Flaeche < vorher) b.Folge[rest++] = b.Folge[static_cast<size_t>(p)];

@@ -32,7 +32,7 @@ Matrix Skalierung(double s) {
 }
 
 void RasterLeeren(Rast& r) {
-    for (Ex& zelle : r.Zellen) zelle.clear();
+    for (auto& zelle : r.Zellen) zelle.clear();
 }
 
 // Makes room for face index i in every per-face table of the scene.
@@ -42,8 +42,9 @@ void PlatzFuerFlaeche(Bfl& sz, int i) {
     if (sz.Verdeckt.size() < n) sz.Verdeckt.resize(n);
     if (sz.Folge.size() < n) sz.Folge.resize(n);
     if (sz.Platz.size() < n) sz.Platz.resize(n);
-    if (sz.Marke.size() < n) sz.Marke.resize(n);
     if (sz.Rahmen.size() < n) sz.Rahmen.resize(n);
+    if (sz.Ausdehnung.size() < n) sz.Ausdehnung.resize(n);
+    if (sz.EckenAnfang.size() < n + 1) sz.EckenAnfang.resize(n + 1);
 }
 
 // Empties a scene; the Area objects stay for reuse.
@@ -60,11 +61,13 @@ void SzeneLeeren(Bfl& sz) {
     }
     sz.AnzFl = 0;
     sz.VollGemeldet = false;
+    sz.RundenStand = -1;
 }
 
-Punkt Flaechennormale(const Punkt& p0, const Punkt& p1, const Punkt& p2) {
-    // (p2 - p1) x (p1 - p0): outward for the counter-clockwise catalog faces.
-    return Normiert(Kreuz(DiffGlatt(p0, p1), DiffGlatt(p1, p2)));
+// (p2 - p1) x (p1 - p0), not yet unit length: outward for the
+// counter-clockwise catalog faces.
+Punkt Flaechenkreuz(const Punkt& p0, const Punkt& p1, const Punkt& p2) {
+    return Kreuz(DiffGlatt(p0, p1), DiffGlatt(p1, p2));
 }
 
 // The raster rectangle of a face of the building scene (first row, last
@@ -88,8 +91,9 @@ bool RasterRechteck(const Rast& r, const Area& a, std::array<std::int32_t, 4>& z
 }
 
 void InsRaster(Rast& r, const Area& a, int i) {
+    const Zellbelegung b{i, static_cast<std::int16_t>(a.Zellen[2]), static_cast<std::int16_t>(a.Zellen[0]), a.Rahmen};
     for (int s = a.Zellen[2]; s <= a.Zellen[3]; ++s)
-        for (int z = a.Zellen[0]; z <= a.Zellen[1]; ++z) r.Zelle(s, z).push_back(i);
+        for (int z = a.Zellen[0]; z <= a.Zellen[1]; ++z) r.Zelle(s, z).push_back(b);
 }
 
 // Builds face f of stone s into slot AnzFl of the scene; false when the
@@ -99,7 +103,11 @@ bool FlaecheAufbauen(const SichtZustand& sicht, Bfl& sz, int slot, const Stn& s,
     const size_t n = eintraege.size();
     if (n < 3) return false;
     auto ecke = [&](size_t j) { return s.Ecken[static_cast<size_t>(EckeVon(eintraege[j]))]; };
-    const Punkt normale = Flaechennormale(ecke(0), ecke(1), ecke(2));
+    const Punkt kreuz = Flaechenkreuz(ecke(0), ecke(1), ecke(2));
+    // A face turned away is known by the sign alone; the unit normal it
+    // would get could not give a cosine of 0.0001 or more.
+    if (!(Skalar(sicht.Blickrichtung, kreuz) > 0)) return false;
+    const Punkt normale = Normiert(kreuz);
     if (!(CosWinkel(sicht.Blickrichtung, normale) > 0)) return false;
 
     Area& a = sz.Fl[static_cast<size_t>(sz.AnzFl)];
@@ -140,6 +148,20 @@ bool FlaecheAufbauen(const SichtZustand& sicht, Bfl& sz, int slot, const Stn& s,
     return true;
 }
 
+// The packed copies of face i for the covering search; faces are only ever
+// appended, so its corners go at the end of those of the faces before it.
+void Packen(Bfl& sz, const Area& a, int i) {
+    const size_t f = static_cast<size_t>(i);
+    sz.Rahmen[f] = a.Rahmen;
+    sz.Ausdehnung[f] = a.Grenzen;
+    const size_t anfang = static_cast<size_t>(sz.EckenAnfang[f]);
+    sz.Bildecken.resize(anfang);
+    sz.Bildkanten.resize(anfang);
+    for (const Punkt& q : a.Schirm) sz.Bildecken.push_back({q.x, q.y});
+    sz.Bildkanten.insert(sz.Bildkanten.end(), a.Randlinien.begin(), a.Randlinien.end());
+    sz.EckenAnfang[f + 1] = static_cast<std::int32_t>(sz.Bildecken.size());
+}
+
 }  // namespace
 
 void ProjektionSetzen(Programm& P) {
@@ -161,7 +183,7 @@ void ProjektionSetzen(Programm& P) {
     r.RasterSpalten = P.io.bau->Breite() / ZellGroesse + 1;
     r.RasterZeilen = P.io.bau->Hoehe() / ZellGroesse + 1;
     r.ZellKapazitaet = RasterBudget / (r.RasterSpalten * r.RasterZeilen);
-    r.Zellen.assign(static_cast<size_t>(r.RasterSpalten * r.RasterZeilen), Ex{});
+    r.Zellen.assign(static_cast<size_t>(r.RasterSpalten * r.RasterZeilen), {});
 }
 
 void SteinInSzene(Programm& P, int slot) {
@@ -175,6 +197,7 @@ void SteinInSzene(Programm& P, int slot) {
         // so that no stale face index survives in the raster.
         sz.AnzFl = 0;
         sz.VollGemeldet = false;
+        sz.RundenStand = -1;
         RasterLeeren(sicht.Raster);
         stein.Grenzen = GrenzenBerechnen(stein.Stein.Ecken);
         sz.Grenzen = stein.Grenzen;
@@ -199,7 +222,7 @@ void SteinInSzene(Programm& P, int slot) {
             continue;
         }
         if (bau) InsRaster(sicht.Raster, a, sz.AnzFl);
-        sz.Rahmen[static_cast<size_t>(sz.AnzFl)] = a.Rahmen;
+        Packen(sz, a, sz.AnzFl);
         sz.Verdeckt[static_cast<size_t>(sz.AnzFl)].clear();
         // Until the next ordering the new face is drawn at its own index, so
         // that Folge stays a permutation even when no ordering follows.

@@ -20,6 +20,11 @@ inline constexpr int ModelHoehe = 309;
 
 using Bildrahmen = std::array<double, 4>;  // x min, x max, y min, y max
 
+// An image point as the ordering reads it.
+struct Bildecke {
+    double x = 0, y = 0;
+};
+
 struct Randlinie {
     double nx = 0, ny = 0, c = 0;
 };
@@ -63,12 +68,25 @@ struct Bfl {
     std::vector<Ex> Verdeckt;
     std::vector<FolgeEintrag> Folge;
     Ex Platz;
-    // The faces' image boxes once more, packed: the candidate search reads
-    // them for every face in a raster cell.
+    // What the covering search reads of every candidate, once more and
+    // packed, so that comparing two faces touches little memory: the image
+    // boxes, the extremes, and the image corners and edge lines of face f
+    // at Bildecken and Bildkanten [EckenAnfang[f]] up to EckenAnfang[f + 1].
     std::vector<Bildrahmen> Rahmen;
-    Ex Marke;  // candidate marks of the covering search, stamped per search
-    int MarkenStand = 0;  // the stamp of the last search
-    Ex Kandidaten;        // working list of the covering search
+    std::vector<Grenzen6> Ausdehnung;
+    std::vector<Bildecke> Bildecken;
+    std::vector<Randlinie> Bildkanten;
+    Ex EckenAnfang{0};
+    Ex Kandidaten;  // working list of the covering search
+    // The round of every face in the last sort, valid for the faces
+    // 0..RundenStand-1 when that sort met no cycle (else RundenStand is -1):
+    // then the next sort after a placement only revisits what the new faces
+    // cover. While RelationenMerken is set, every relation recorded also
+    // goes to NeueRelationen.
+    Ex Runde;
+    std::int32_t RundenStand = -1;
+    std::vector<std::pair<std::int32_t, std::int32_t>> NeueRelationen;  // (hinten, vorn)
+    bool RelationenMerken = false;
     std::int32_t AnzFl = 0;
     Leinwand* Bild = nullptr;
     Grenzen6 Grenzen;
@@ -81,6 +99,15 @@ struct Bfl {
     bool TopologieGemeldet = false;
 };
 
+// A face listed in a raster cell, with what the covering search needs of
+// it, so that the search reads a cell front to back instead of jumping
+// through the scene.
+struct Zellbelegung {
+    std::int32_t Flaeche;
+    std::int16_t ErsteSpalte, ErsteZeile;  // the face's first cell
+    Bildrahmen Rahmen;
+};
+
 // Cells of 16 x 16 pixels over Bau; each cell lists the faces of SzBau whose
 // image rectangle touches it.
 struct Rast {
@@ -91,8 +118,10 @@ struct Rast {
     // cell's list is its count. Cells grow past ZellKapazitaet instead of
     // losing faces: a face missing from a cell would miss its covering
     // relations there and be drawn in the wrong order.
-    std::vector<Ex> Zellen;
-    Ex& Zelle(int spalte, int zeile) { return Zellen[static_cast<size_t>(spalte * RasterZeilen + zeile)]; }
+    std::vector<std::vector<Zellbelegung>> Zellen;
+    std::vector<Zellbelegung>& Zelle(int spalte, int zeile) { return Zellen[Nummer(spalte, zeile)]; }
+    const std::vector<Zellbelegung>& Zelle(int spalte, int zeile) const { return Zellen[Nummer(spalte, zeile)]; }
+    size_t Nummer(int spalte, int zeile) const { return static_cast<size_t>(spalte * RasterZeilen + zeile); }
 };
 
 struct SichtZustand {
