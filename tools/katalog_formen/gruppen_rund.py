@@ -1,0 +1,154 @@
+"""Columns, octagonal stones, upright prisms and the round stones."""
+
+import math
+
+from .geometrie import Form
+from .katalog import Gruppe
+from .koerper import gerade_prisma, flaeche, bogen
+from .gruppen_dach import keil, stehend
+
+
+def saeule():
+    """Faceted cylinder, radius 12.5, 25 high, 32 facets. Its facets meet at
+    the two seam lines where the view's outline of the cylinder runs (angle
+    atan(0.5 cos 50 deg) = 17.82 deg off the x axis, towards the back on the
+    right and towards the front on the left), so that the outline is drawn."""
+    r, h = 12.5, 12.5
+    ws = math.degrees(math.atan(0.5 * math.cos(math.radians(50))))
+    viertel = [0.0, -ws / 2, -ws] + [-ws - (90 - ws) * k / 6 for k in range(1, 7)]
+    winkel = sorted(set(round(w % 360, 9) for b in viertel for w in (b, -b, 180 - b, 180 + b)))
+    assert len(winkel) == 32
+
+    def p(w, y):
+        return (r * math.cos(math.radians(w)), y, r * math.sin(math.radians(w)))
+
+    mitte_u, mitte_o = (0, -h, 0), (0, h, 0)
+    f = Form([1, 3, 2], 11, erste=[p(0, -h), mitte_u, p(viertel[1], -h)])
+    for q in range(4):
+        bog = [w for w in winkel if q * 90 <= w <= (q + 1) * 90] + ([360.0] if q == 3 else [])
+        bog = [w % 360 for w in bog]
+        for y, m, aus in ((h, mitte_o, (0, 1, 0)), (-h, mitte_u, (0, -1, 0))):
+            pts = [m] + [p(w, y) for w in bog]
+            codes = [3] + [0] * (len(bog) - 1) + [3]
+            flaeche(f, pts, codes, aus)
+    for i, w in enumerate(winkel):
+        v = winkel[(i + 1) % 32]
+        pts = [p(w, h), p(v, h), p(v, -h), p(w, -h)]
+        mitte = math.radians((w + (v if v > w else v + 360)) / 2)
+        flaeche(f, pts, [0, 3, 0, 3], (math.cos(mitte), 0, math.sin(mitte)))
+    return f
+
+
+def achteck(b, hoehe):
+    """Regular octagonal prism, b = half the width across the flats."""
+    a = b * math.tan(math.radians(22.5))
+    h = hoehe / 2
+    plan = [(b, -a), (b, a), (a, b), (-a, b), (-b, a), (-b, -a), (-a, -b), (a, -b)]
+    f = Form([3, 1, 2], 2, erste=[(a, -h, -b), (b, -h, -a)])
+    gerade_prisma(f, plan, [list(range(8))], 'y', -h, h)
+    return f
+
+
+def rund(umriss, stuecke, glatt, achsen, anz_pkt, erste=(), tiefe=25.0):
+    f = Form(achsen, anz_pkt, erste)
+    gerade_prisma(f, umriss, stuecke, 'z', -tiefe / 2, tiefe / 2, glatt=glatt)
+    return f
+
+
+def gruppen():
+    g = []
+    g.append(Gruppe(
+        [("179", 1, 2, 1), ("181", 1, 1, 1), ("186", 0.75, 1.5, 0.75), ("188", 0.75, 1, 0.75),
+         ("192", 0.5, 2, 0.5), ("196", 0.5, 1, 0.5), ("197", 0.5, 0.75, 0.5), ("198", 0.5, 0.5, 0.5),
+         ("199", 0.375, 1.5, 0.375), ("200", 0.375, 1.25, 0.375), ("202", 0.375, 1, 0.375)],
+        """Columns 179-202: faceted cylinder 25 across, 25 high before scaling (179: 25 x 50),
+        32 facets meeting the two outline seams; top and bottom each four quarter discs.""",
+        saeule(), (11, [1, 3, 2], {4: 32, 10: 8})))
+    g.append(Gruppe([("1437", 1, 1, 1)],
+        """1437: octagonal stone, regular octagon 50 across the flats, 25 high.""",
+        achteck(25, 25), (2, [3, 1, 2], {4: 8, 8: 2})))
+    g.append(Gruppe([("1438", 1, 1, 1)],
+        """1438: octagonal plate, regular octagon 50 across the flats, 12.5 high.""",
+        achteck(25, 12.5), (2, [3, 1, 2], {4: 8, 8: 2})))
+
+    # --- upright prisms -----------------------------------------------------------
+    g.append(Gruppe([("340", 1, 1, 1), ("342", 1, 0.5, 1), ("344", 1, 0.25, 1)],
+        """340 group: bevelled stone 25 x 25 x 25, both front vertical edges chamfered by 6.25.""",
+        stehend([(-12.5, -6.25), (-6.25, -12.5), (6.25, -12.5), (12.5, -6.25), (12.5, 12.5), (-12.5, 12.5)],
+                25, 6, [[0, 1, 2, 3], [3, 4, 5, 0]],
+                erste=[(6.25, -12.5, -12.5), (-6.25, -12.5, -12.5), (-12.5, -12.5, -6.25)]),
+        (6, [2], {4: 10})))
+    g.append(Gruppe([("350", 1, 1, 1), ("352", 1, 0.5, 1), ("354", 1, 0.25, 1)],
+        """350 group: hexagonal stone 25 x 25 x 25, the front right and back left vertical
+        edges cut off at 45 degrees by 12.5.""",
+        stehend([(-12.5, -12.5), (0, -12.5), (12.5, 0), (12.5, 12.5), (0, 12.5), (-12.5, 0)],
+                25, 6, [[0, 1, 2, 3], [3, 4, 5, 0]]),
+        (6, [2], {4: 10})))
+    g.append(Gruppe([("360", 1, 1, 1), ("363", 1, 0.5, 1), ("364", 1, 0.375, 1), ("365", 1, 0.25, 1)],
+        """360 group: corner stone for octagons, 25 x 25 x 25 with the front right vertical
+        edge cut off at 45 degrees by 12.5 (pentagonal plan).""",
+        stehend([(-12.5, -12.5), (0, -12.5), (12.5, 0), (12.5, 12.5), (-12.5, 12.5)], 25, 5),
+        (5, [2], {4: 5, 5: 2})))
+    g.append(Gruppe([("680", 1, 1, 1)],
+        """680: trapezoid stone 25 high, plan 25 wide at the front, 12.5 at the back, 25 deep
+        (one base point spare).""",
+        stehend([(-12.5, -12.5), (12.5, -12.5), (6.25, 12.5), (-6.25, 12.5)], 25, 5),
+        (5, [2], {4: 6})))
+    g.append(Gruppe([("682", 1, 1, 1)],
+        """682: upright triangular stone 25 high, plan an isosceles triangle 25 wide at the
+        front with its apex at the back middle (two base points spare).""",
+        stehend([(-12.5, -12.5), (12.5, -12.5), (0, 12.5)], 25, 5),
+        (5, [2], {3: 2, 4: 3})))
+    g.append(Gruppe([("683", 1, 1, 1)],
+        """683: upright triangular stone 25 high, the cube halved along its vertical diagonal
+        (right angle at the front left).""",
+        stehend([(-12.5, -12.5), (12.5, -12.5), (-12.5, 12.5)], 25, 3),
+        (3, [2], {3: 2, 4: 3})))
+    g.append(Gruppe([("412", 1, 1, 1)],
+        """412: gable stone, 25 x 25 square with a 45 degree gable on top, 37.5 high.""",
+        keil([(0, 0), (25, 0), (25, 25), (12.5, 37.5), (0, 25)], 5), (5, [3], {4: 5, 5: 2})))
+    g.append(Gruppe([("430", 1, 1, 1)],
+        """430: gable roof stone 50 wide, 6.25 upright at the eaves, ridge 25 above them
+        (45 degrees).""",
+        keil([(0, 0), (50, 0), (50, 6.25), (25, 31.25), (0, 6.25)], 5), (5, [3], {4: 5, 5: 2})))
+    for name, text, umriss, p, q in (
+            ("309", "309: trapezoid stone 37.5 wide at the foot, 12.5 at the top, 12.5 high (45 degrees)",
+             [(0, 0), (37.5, 0), (25, 12.5), (12.5, 12.5)], (18.75, 0), (18.75, 12.5)),
+            ("310", "310: lean-to wedge 37.5 wide, 25 high at the left, 12.5 at the right",
+             [(0, 0), (37.5, 0), (37.5, 12.5), (0, 25)], (25, 0), (25, 50 / 3)),
+            ("311", "311: roof stone with ridge 37.5 wide, 25 high, flat top 12.5 wide on the left",
+             [(0, 0), (37.5, 0), (12.5, 25), (0, 25)], (25, 12.5), (0, 12.5))):
+        # The table's 7 quadrilaterals over 6 base points: the front face is
+        # cut in two (invisibly) between two points of its outline.
+        f = Form([3], 6)
+        gerade_prisma(f, umriss, [], 'z', -12.5, 12.5)
+        for teil in zerschneiden(umriss, p, q):
+            codes = [3 if {teil[k], teil[(k + 1) % len(teil)]} == {p, q} else 0 for k in range(len(teil))]
+            flaeche(f, [(u, v, -12.5) for u, v in teil], codes, (0, 0, -1))
+        flaeche(f, [(u, v, 12.5) for u, v in umriss], None, (0, 0, 1))
+        g.append(Gruppe([(name, 1, 1, 1)], text + "; its front face is cut in two.", f, (6, [3], {4: 7})))
+    return g
+
+
+def zerschneiden(umriss, p, q):
+    """Cut a convex outline by the chord p-q (both on its edges) into two."""
+    pts = []
+    n = len(umriss)
+    for i in range(n):
+        a, b = umriss[i], umriss[(i + 1) % n]
+        pts.append(a)
+        for t in (p, q):
+            if auf_strecke(t, a, b):
+                pts.append(t)
+    i, j = pts.index(p), pts.index(q)
+    if i > j:
+        i, j = j, i
+    return [pts[i:j + 1], pts[j:] + pts[:i + 1]]
+
+
+def auf_strecke(t, a, b):
+    kr = (b[0] - a[0]) * (t[1] - a[1]) - (b[1] - a[1]) * (t[0] - a[0])
+    if abs(kr) > 1e-9:
+        return False
+    d = (t[0] - a[0]) * (b[0] - a[0]) + (t[1] - a[1]) * (b[1] - a[1])
+    return 1e-9 < d < (b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2 - 1e-9
