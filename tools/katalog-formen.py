@@ -13,10 +13,10 @@ import sys
 HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HIER)
 
-from katalog_formen import gruppen_dach, gruppen_rund  # noqa: E402
+from katalog_formen import gruppen_bogen, gruppen_dach, gruppen_rund  # noqa: E402
 from katalog_formen.katalog import cpp  # noqa: E402
 
-MODULE = [gruppen_dach, gruppen_rund]
+MODULE = [gruppen_bogen, gruppen_dach, gruppen_rund]
 
 
 def main():

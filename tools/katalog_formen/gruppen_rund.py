@@ -71,6 +71,149 @@ def gruppen():
         """1438: octagonal plate, regular octagon 50 across the flats, 12.5 high.""",
         achteck(25, 12.5), (2, [3, 1, 2], {4: 8, 8: 2})))
 
+    # --- round stones -------------------------------------------------------------
+    viertel = bogen(0, 0, 25, 7.5, 82.5, 10)
+    g.append(Gruppe([("316", 1, 1, 1), ("318", 1, 1, 0.5), ("319", 1, 1, 0.25)],
+        """316 group: quarter round, quarter circle of radius 25 (12 facets of 7.5 degrees)
+        about the front left foot, 25 x 25 x 25.""",
+        rund([(0, 0), (25, 0)] + viertel + [(0, 25)],
+             [[0, 1, 2, 3, 4, 5, 6, 7], [0, 7, 8, 9, 10, 11, 12, 13]], range(2, 13), [3], 14,
+             erste=[(25, 0, -12.5), (0, 0, -12.5), (0, 25, -12.5)]
+             + [(x, y, -12.5) for x, y in reversed(viertel)]),
+        (14, [3], {4: 14, 8: 4})))
+    g.append(Gruppe([("284", 1, 1, 1)],
+        """284: stone 25 x 25 x 25 with its top right edge rounded, radius 12.5 (10 facets).""",
+        rund([(0, 0), (25, 0)] + bogen(12.5, 12.5, 12.5, 0, 90, 10) + [(0, 25)],
+             [[0, 1, 2, 3, 4, 5, 6, 7], [0, 7, 8, 9, 10, 11, 12, 13]], range(2, 13), [3], 14),
+        (14, [3], {4: 14, 8: 4})))
+    g.append(Gruppe([("286", 1, 1, 1)],
+        """286: large half round, half circle of radius 25 (13 facets, the top one level),
+        50 wide, 25 high, 25 deep.""",
+        rund(bogen(0, 0, 25, 0, 180, 13), [[0, 1, 2, 3, 4, 5, 6, 7], [7, 8, 9, 10, 11, 12, 13, 0]],
+             range(1, 13), [3, 1], 7),
+        (7, [3, 1], {4: 14, 8: 4})))
+    g.append(Gruppe([("288", 1, 1, 1)],
+        """288: round-arch stone 25 wide, 25 high: upright sides 12.5 high under a half
+        circle of radius 12.5 (11 facets).""",
+        rund([(12.5, 0)] + bogen(0, 12.5, 12.5, 0, 180, 11) + [(-12.5, 0)],
+             [[0, 1, 2, 3, 4, 5, 6, 7], [7, 8, 9, 10, 11, 12, 13, 0]], range(1, 13), [3, 1], 7),
+        (7, [3, 1], {4: 14, 8: 4})))
+
+    def elfeck(rechts, glatt_rechts):
+        """x-symmetric 11-corner outline from its right half (foot first, apex last)."""
+        links = [(-x, y) for x, y in reversed(rechts[:-1])]
+        umriss = rechts + links
+        n = len(rechts)
+        glatt = [i for i in glatt_rechts] + [2 * (n - 1) - i for i in glatt_rechts if i != n - 1]
+        return rund(umriss, [list(range(11))], glatt, [3, 1], 6)
+
+    spitz = bogen(-18.75, 12.5, 31.25, 0, math.degrees(math.atan2(25, 18.75)), 4)
+    g.append(Gruppe([("289", 1, 1, 1)],
+        """289: pointed-arch stone 25 wide, 37.5 high: upright sides 12.5 high, two arcs of
+        radius 31.25 meeting in the apex.""",
+        elfeck([(12.5, 0)] + spitz, [1, 2, 3, 4]), (6, [3, 1], {4: 11, 11: 2})))
+    g.append(Gruppe([("290", 1, 1, 1)],
+        """290: round-top stone 25 wide, 18.75 high: upright sides 6.25 high under a half
+        circle of radius 12.5 (8 facets).""",
+        elfeck([(12.5, 0)] + bogen(0, 6.25, 12.5, 0, 90, 4), [1, 2, 3, 4, 5]), (6, [3, 1], {4: 11, 11: 2})))
+    stich = bogen(0, 3.125, 15.625, math.degrees(math.atan2(9.375, 12.5)), 90, 4)
+    g.append(Gruppe([("291", 1, 1, 1)],
+        """291: segmental-arch stone 25 wide, 18.75 high: upright sides 12.5 high under a
+        flat arc of radius 15.625 rising 6.25.""",
+        elfeck([(12.5, 0)] + stich, [2, 3, 4, 5]), (6, [3, 1], {4: 11, 11: 2})))
+    g.append(Gruppe([("292", 1, 1, 1)],
+        """292: tall round-arch stone 25 wide, 37.5 high: upright sides 25 high under a
+        half circle of radius 12.5 (8 facets).""",
+        elfeck([(12.5, 0)] + bogen(0, 25, 12.5, 0, 90, 4), [1, 2, 3, 4, 5]), (6, [3, 1], {4: 11, 11: 2})))
+    g.append(Gruppe([("293", 1, 1, 1), ("KK90", 0.8, 0.8, 0.8)],
+        """293 group: half round, half circle of radius 12.5 (10 facets), 25 wide, 12.5 high,
+        25 deep; KK90 the same at 4/5 size.""",
+        elfeck(bogen(0, 0, 12.5, 0, 90, 5), [1, 2, 3, 4, 5]), (6, [3, 1], {4: 11, 11: 2})))
+    g.append(Gruppe([("321", 1, 1, 1), ("322", 1, 1, 0.75), ("323", 1, 1, 0.5), ("324", 1, 1, 0.25)],
+        """321 group: quarter round on a plinth, 25 wide, 31.25 high: a quarter circle of
+        radius 25 (15 facets) rising from a 6.25 high upright foot.""",
+        rund([(0, 0), (25, 0)] + bogen(0, 6.25, 25, 0, 90, 15),
+             [list(range(10)), [0] + list(range(9, 18))], range(2, 17), [3], 18),
+        (18, [3], {4: 18, 10: 4})))
+    g.append(Gruppe([("332", 1, 1, 1), ("334", 1, 1, 0.5), ("335", 1, 1, 0.25)],
+        """332 group: stone 25 x 25 x 25 with its top right edge rounded, radius 18.75
+        (8 facets).""",
+        rund([(0, 0), (25, 0)] + bogen(6.25, 6.25, 18.75, 0, 90, 8) + [(0, 25)],
+             [list(range(7)), [0] + list(range(6, 12))], range(2, 11), [3], 12),
+        (12, [3], {4: 12, 7: 4})))
+    g.append(Gruppe([("337", 1, 1, 1), ("339", 1, 1, 0.5)],
+        """337 group: half-width round cap, 12.5 wide, 25 high: a quarter circle of radius
+        12.5 (9 facets) on a 12.5 x 12.5 foot.""",
+        rund([(0, 0), (12.5, 0)] + bogen(0, 12.5, 12.5, 0, 90, 9),
+             [list(range(7)), [0] + list(range(6, 12))], range(2, 11), [3], 12),
+        (12, [3], {4: 12, 7: 4})))
+    R = 31.25
+    w = math.degrees(math.asin(25 / R))
+    g.append(Gruppe([("448", 1, 1, 1), ("450", 1, 1, 0.5), ("451", 1, 1, 0.25)],
+        """448 group: segmental round stone 50 wide, 12.5 high: a flat arc of radius 31.25
+        (12 facets) over the full width.""",
+        rund(bogen(0, -18.75, R, 90 - w, 90 + w, 12),
+             [[0, 1, 2, 3], [9, 10, 11, 12], [0, 3, 4], [0, 4, 5], [0, 5, 6], [0, 6, 12], [12, 6, 7],
+              [12, 7, 8], [12, 8, 9]], range(1, 12), [3], 13),
+        (13, [3], {3: 14, 4: 17})))
+
+    # --- console stones: an ovolo (quarter round of radius 25 about the wall
+    # corner) under a slab, the wall on the left at x = 0 ----------------------
+    def konsole(facetten, rest, hinten=()):
+        """Outline from the foot of the ovolo at the wall round to the ovolo's
+        centre (0, 25); `rest` the points of the slab after the ovolo's top,
+        `hinten` points behind the wall line before the centre."""
+        arc = bogen(0, 25, 25, -90, 0, facetten)
+        umriss = arc + list(rest) + list(hinten) + [(0, 25)]
+        n = len(umriss)
+        mitte = n - 1
+        h = facetten // 2
+        stuecke = [[mitte] + list(range(0, h + 1)), [mitte] + list(range(h, facetten + 1))]
+        return umriss, stuecke, range(1, facetten)
+
+    def ohne_spiegel(umriss, stuecke, glatt, anz, platten):
+        f = Form([], anz, erste=[(x, y, -12.5) for x, y in umriss] + [(x, y, 12.5) for x, y in umriss])
+        idx = {(round(x, 9), round(y, 9)): i for i, (x, y) in enumerate(umriss)}
+        alle = list(stuecke) + [[idx[p] for p in pl] for pl in platten]
+        gerade_prisma(f, umriss, alle, 'z', -12.5, 12.5, glatt=glatt)
+        return f
+
+    u, st, gl = konsole(12, [(31.25, 25), (37.5, 31.25), (31.25, 31.25), (25, 31.25), (0, 31.25)])
+    g.append(Gruppe([("320", 1, 1, 1)],
+        """320: console stone 37.5 wide, 31.25 high: an ovolo of radius 25 (12 facets) under a
+        slab 6.25 thick whose front projects 12.5 with a bevelled underside.""",
+        ohne_spiegel(u, st, gl, 38, [[(0, 25), (25, 25), (25, 31.25), (0, 31.25)],
+                                     [(25, 25), (31.25, 25), (31.25, 31.25), (25, 31.25)],
+                                     [(31.25, 25), (37.5, 31.25), (31.25, 31.25)]]),
+        (38, [], {3: 2, 4: 23, 8: 4})))
+    u, st, gl = konsole(16, [(31.25, 25), (37.5, 31.25), (31.25, 31.25), (25, 31.25), (25, 37.5), (0, 37.5),
+                             (0, 31.25)])
+    g.append(Gruppe([("325", 1, 1, 1)],
+        """325: console stone 37.5 x 37.5: an ovolo of radius 25 (16 facets) under a slab
+        6.25 thick with a bevelled front, raised 6.25 over the back 25.""",
+        ohne_spiegel(u, st, gl, 50, [[(0, 25), (25, 25), (25, 31.25), (0, 31.25)],
+                                     [(25, 25), (31.25, 25), (31.25, 31.25), (25, 31.25)],
+                                     [(31.25, 25), (37.5, 31.25), (31.25, 31.25)],
+                                     [(0, 31.25), (25, 31.25), (25, 37.5), (0, 37.5)]]),
+        (50, [], {3: 2, 4: 31, 10: 4})))
+    u, st, gl = konsole(16, [(31.25, 25), (37.5, 31.25), (31.25, 31.25), (25, 31.25), (0, 31.25),
+                             (-6.25, 31.25), (-6.25, 25)])
+    g.append(Gruppe([("326", 1, 1, 1)],
+        """326: console stone 43.75 wide, 31.25 high: an ovolo of radius 25 (16 facets) under a
+        slab 6.25 thick with a bevelled front whose tail reaches 6.25 into the wall.""",
+        ohne_spiegel(u, st, gl, 50, [[(0, 25), (25, 25), (25, 31.25), (0, 31.25)],
+                                     [(25, 25), (31.25, 25), (31.25, 31.25), (25, 31.25)],
+                                     [(31.25, 25), (37.5, 31.25), (31.25, 31.25)],
+                                     [(-6.25, 25), (0, 25), (0, 31.25), (-6.25, 31.25)]]),
+        (50, [], {3: 2, 4: 31, 10: 4})))
+    u, st, gl = konsole(10, [(31.25, 25), (31.25, 31.25), (25, 31.25), (0, 31.25)])
+    g.append(Gruppe([("336", 1, 1, 1)],
+        """336: console stone 31.25 x 31.25: an ovolo of radius 25 (10 facets) under a slab
+        6.25 thick projecting 6.25 beyond it.""",
+        ohne_spiegel(u, st, gl, 32, [[(0, 25), (25, 25), (25, 31.25), (0, 31.25)],
+                                     [(25, 25), (31.25, 25), (31.25, 31.25), (25, 31.25)]]),
+        (32, [], {4: 20, 7: 4})))
+
     # --- upright prisms -----------------------------------------------------------
     g.append(Gruppe([("340", 1, 1, 1), ("342", 1, 0.5, 1), ("344", 1, 0.25, 1)],
         """340 group: bevelled stone 25 x 25 x 25, both front vertical edges chamfered by 6.25.""",

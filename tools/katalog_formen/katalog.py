@@ -1,6 +1,6 @@
 """A shape group of the catalog table and the writer of the C++ table."""
 
-from .geometrie import Form, zwilling
+from .geometrie import Form, zwilling, aussennormale, programmnormale, laenge, dot
 from .pruefung import pruefen
 
 W2 = 0.7071067811865476   # sqrt(2)/2
@@ -32,7 +32,9 @@ class Gruppe:
         if self.zwillinge:
             a2 = list(achsen)
             a2[0] += 4
-            res.append((self.zwillinge, pkt, len(self.form.achsen), a2, zwilling(listen)))
+            gespiegelt = [(-p[0], p[1], p[2]) for p in ecken]
+            res.append((self.zwillinge, pkt, len(self.form.achsen), a2,
+                        {v: [guter_anfang(f, gespiegelt) for f in fl] for v, fl in zwilling(listen).items()}))
         return res
 
     def pruefen(self):
@@ -61,6 +63,18 @@ class Gruppe:
                 for f in pruefen(e, flaechen):
                     fehler.append(f"{g[0]}: {f}")
         return fehler
+
+
+def guter_anfang(f, ecken):
+    """Rotate a face so that its first three corners give its outward normal."""
+    pts = [ecken[e % 300] for e in f]
+    n = aussennormale(pts)
+    for r in range(len(f)):
+        q = pts[r:] + pts[:r]
+        pn = programmnormale(q[0], q[1], q[2])
+        if laenge(pn) > 1e-6 and dot(pn, n) / (laenge(pn) * laenge(n)) > 0.999:
+            return f[r:] + f[:r]
+    raise ValueError("face without a proper corner")
 
 
 def zahl(v):

@@ -87,9 +87,9 @@ class Prisma:
         for (a, b, mitte, art) in self.seitenstuecke(benutzt, seiten or {}):
             self.seite(form, a, b, mitte, art, benutzt)
 
-    def laeufe(self, benutzt):
-        """Runs of the outline between corners and arc points, each with the
-        used optional points inside it."""
+    def laeufe(self):
+        """Runs of the outline between corners and arc points, each with all
+        its optional points."""
         n = self.pr.n
         starts = [i for i in range(n) if self.pr.art[i] != 't']
         res = []
@@ -98,36 +98,24 @@ class Prisma:
             mitte = []
             j = (a + 1) % n
             while j != b:
-                if j in benutzt:
-                    mitte.append(j)
+                mitte.append(j)
                 j = (j + 1) % n
             res.append((a, b, mitte))
         return res
 
     def seitenstuecke(self, benutzt, plan):
-        """plan maps a run start to a list of actions for its used optional
-        points: 's' split, 'd' triangle cut, 'p' pentagon corner, 'h' hexagon
-        corners, '-' nothing; and plan[('diag', a)] cuts a plain piece."""
+        """plan maps a run start to the actions for its optional points:
+        's' split, 'd' triangle cut, 'p' pentagon corner, 'h' hexagon corners,
+        '-' nothing; plan[('diag', a)] cuts the plain piece starting at a."""
         res = []
-        for a, b, mitte in self.laeufe(benutzt):
+        for a, b, mitte in self.laeufe():
             akt = plan.get(a, ['-'] * len(mitte))
-            assert len(akt) == len(mitte)
-            anfang, innen, art = a, [], None
-            for p, x in zip(mitte, akt):
-                if x == 's':
-                    res.append((anfang, p, innen, art))
-                    anfang, innen, art = p, [], None
-                elif x in 'dph':
-                    assert art is None
-                    art = x
-                    innen.append(p)
-            res.append((anfang, b, innen, art))
-        out = []
-        for k, (a, b, innen, art) in enumerate(res):
-            if art is None and ('diag', a) in plan:
-                art = 'x'
-            out.append((a, b, innen, art))
-        return out
+            for piece in stuecke_eines_laufs(a, b, mitte, akt):
+                pa, pb, innen, art = piece
+                if art is None and ('diag', pa) in plan:
+                    art = 'x'
+                res.append((pa, pb, innen, art))
+        return res
 
     def seite(self, form, a, b, innen, art, benutzt):
         za, zb = self.zcode(a, benutzt), self.zcode(b, benutzt)
@@ -150,111 +138,134 @@ class Prisma:
             form.flaeche([Af, Ab, Pb, Bb, Bf, Pf], [za, 0, 0, zb, 0, 0])
 
 
-def ziel_zaehlen(listen):
-    return {k: len(v) for k, v in listen.items()}
+def stuecke_eines_laufs(a, b, mitte, akt):
+    res = []
+    anfang, innen, art = a, [], None
+    for p, x in zip(mitte, akt):
+        if x == 's':
+            res.append((anfang, p, innen, art))
+            anfang, innen, art = p, [], None
+        elif x in 'dph':
+            if art is not None:
+                return None
+            art = x
+            innen.append(p)
+    res.append((anfang, b, innen, art))
+    return res
 
 
 def band_prisma(profil, innen, aussen, z0, z1, achsen, anz_pkt, ziel, erste=(), max_i=2, max_j=6,
-                ecken=(3, 4), bevorzugt=None):
-    """Find a cut of the front band and a treatment of the side walls that
-    gives exactly the faces `ziel` ({corners: count}) within `anz_pkt` base
-    points. innen/aussen are lists of profile indices."""
+                ecken=(3, 4), paare=80, spiegel=None):
+    """Find cuts of the front and back bands and a treatment of the side walls
+    that give exactly the faces `ziel` ({corners: count}) within `anz_pkt`
+    base points. innen/aussen are lists of profile indices. With `spiegel`
+    (profile index -> index of its mirror image in x) they are the right half
+    of the band, ending on x = 0; the cut is mirrored to the left half."""
     pr = profil
     I = [pr.pts[i] for i in innen]
     O = [pr.pts[i] for i in aussen]
     pflicht = [pr.art[i] != 't' for i in aussen]
+    if spiegel:
+        pflicht[-2] = True      # the outer crown: the cut runs down the mirror line from it
     zt, zq = ziel.get(3, 0), ziel.get(4, 0)
     z5, z6 = ziel.get(5, 0), ziel.get(6, 0)
-    loes = band_zerlegen(I, O, pflicht, lambda c: 2 * c[0] <= zt + 2 and 2 * c[1] <= zq + 1
-                         and 2 * c[2] <= z5 and 2 * c[3] <= z6, max_i=max_i, max_j=max_j, ecken=ecken)
-    kandidaten = []
-    for c, stuecke in loes.items():
-        n3, n4, n5, n6, nT = c
-        idx = [[(innen if k == 'i' else aussen)[j] for k, j in st] for st in stuecke]
-        kandidaten.append((nT, c, idx))
-    kandidaten.sort(key=lambda x: (x[0], x[1]))
+    f = 2 if spiegel else 1
+    loes = band_zerlegen(I, O, pflicht, lambda c: f * c[0] <= zt and f * c[1] <= zq and f * c[2] <= z5
+                         and f * c[3] <= z6, max_i=max_i, max_j=max_j, ecken=ecken)
     gesamt = abs(flaeche2(pr.pts))
-    for nT, c, idx in kandidaten:
-        n3, n4, n5, n6, _ = c
+    loesungen = []
+    for c, stuecke in loes.items():
+        idx = [[(innen if k == 'i' else aussen)[j] for k, j in st] for st in stuecke]
+        if spiegel:
+            idx = idx + [[spiegel[i] for i in reversed(st)] for st in idx]
+            c = tuple(2 * x for x in c)
         fl = sum(abs(flaeche2([pr.pts[i] for i in st])) for st in idx)
         if abs(fl - gesamt) > 1e-6:
             continue
-        p = Prisma(pr, z0, z1)
-        benutzt = set(i for st in idx for i in st)
-        laeufe = p.laeufe(benutzt)
-        plan = seiten_planen(laeufe, (n3, n4, n5, n6), (zt, zq, z5, z6), idx, pr)
-        if plan is None:
-            continue
-        seiten, hinten = plan
-        form = Form(achsen, anz_pkt, erste)
-        p.bauen(form, idx, hinten, seiten)
-        try:
-            if len(form.basispunkte()) <= anz_pkt:
-                return form
-        except AssertionError:
-            continue
-    raise ValueError(f"no cut meets {ziel}")
-
-
-def seiten_planen(laeufe, vorn, ziel, stuecke, pr):
-    n3, n4, n5, n6 = vorn
-    zt, zq, z5, z6 = ziel
+        benutzt = frozenset(i for st in idx for i in st if pr.art[i] == 't')
+        bahnen = len(set(min(i, spiegel[i]) for i in benutzt)) if spiegel else len(benutzt)
+        loesungen.append((bahnen, c, idx, benutzt))
+    loesungen.sort(key=lambda x: (x[0], x[1]))
+    p = Prisma(pr, z0, z1)
+    laeufe = p.laeufe()
     R = len(laeufe)
     U = sum(len(m) for _, _, m in laeufe)
-    quads_vorn = [k for k, st in enumerate(stuecke) if len(st) == 4]
-    for e in (0, 1):                      # cut one front quad only on the back
-        if e and not quads_vorn:
-            continue
-        h = z6 - 2 * n6
-        c = z5 - 2 * n5
-        if h < 0 or c < 0:
-            continue
-        T = zt - 2 * n3 - 2 * e
-        Q = zq - 2 * n4 + e + c + h
-        for d in range(0, 40):
+
+    def seitenbedarf(cv, ch, beide):
+        c5 = z5 - cv[2] - ch[2]
+        h6 = z6 - cv[3] - ch[3]
+        if c5 < 0 or h6 < 0:
+            return None
+        T = zt - cv[0] - ch[0]
+        Q = zq - cv[1] - ch[1] + c5 + h6
+        for d in range(0, 30):
             b = T - 2 * d
             if b < 0:
-                break
+                return None
             s = Q - R + d
-            if s < 0 or s + b + c + h > U:
+            if s < 0 or s + b + c5 + h6 > U:
                 continue
-            plan = verteilen(laeufe, s, b, c, h, d)
-            if plan is None:
-                continue
-            hinten = [list(st) for st in stuecke]
-            if e:
-                k = quads_vorn[0]
-                st = hinten.pop(k)
-                hinten[k:k] = [[st[0], st[1], st[2]], [st[0], st[2], st[3]]]
-            return plan, hinten
-    return None
+            kosten = len(beide) // f + max(0, s + b + c5 + h6 - len(beide)) // f
+            return kosten, d, (s, b, c5, h6, d)
+        return None
+
+    versuche = []
+    for nv, cv, iv, bv in loesungen:            # back as front
+        r = seitenbedarf(cv, cv, bv)
+        if r:
+            versuche.append((r[0], r[1], iv, iv, bv, r[2]))
+    if not versuche:
+        kurz = loesungen[:paare]
+        for nv, cv, iv, bv in kurz:
+            for nh, ch, ih, bh in kurz:
+                r = seitenbedarf(cv, ch, bv | bh)
+                if r:
+                    versuche.append((r[0], r[1], iv, ih, bv | bh, r[2]))
+    versuche.sort(key=lambda x: (x[0], x[1]))
+    bester = None
+    for kosten, _, iv, ih, beide, (s, b, c5, h6, d) in versuche[:400]:
+        plan = verteilen(laeufe, beide, s, b, c5, h6, d)
+        if plan is None:
+            continue
+        form = Form(achsen, None, erste)
+        p.bauen(form, iv, ih, plan)
+        n = len(form.basispunkte())
+        if n <= anz_pkt:
+            form.anz_pkt = anz_pkt
+            return form
+        bester = n if bester is None else min(bester, n)
+    raise ValueError(f"no cut meets {ziel}: {len(loesungen)} cuts, {len(versuche)} side plans, "
+                     f"fewest base points {bester}")
 
 
-def verteilen(laeufe, s, b, c, h, d):
+def verteilen(laeufe, billig, s, b, c, h, d):
+    """Give the side walls their actions: first on optional points the faces
+    already use, then on others."""
     aktionen = ['d'] * b + ['p'] * c + ['h'] * h
-    plan = {}
-    for a, _, mitte in laeufe:
-        akt = []
-        frei = True   # current piece has no action yet
-        for _ in mitte:
-            if aktionen and frei:
-                akt.append(aktionen.pop())
-                frei = False
-            elif s > 0:
-                akt.append('s')
-                s -= 1
-                frei = True
-            else:
-                akt.append('-')
-        plan[a] = akt
+    plan = {a: ['-'] * len(m) for a, _, m in laeufe}
+    for durchgang in (0, 1):
+        for a, bb, mitte in laeufe:
+            akt = plan[a]
+            for k, pnt in enumerate(mitte):
+                if akt[k] != '-' or (durchgang == 0 and pnt not in billig):
+                    continue
+                for x in ([aktionen[-1]] if aktionen else []) + (['s'] if s > 0 else []):
+                    akt[k] = x
+                    if stuecke_eines_laufs(a, bb, mitte, akt) is not None:
+                        if x == 's':
+                            s -= 1
+                        else:
+                            aktionen.pop()
+                        break
+                    akt[k] = '-'
     if aktionen or s > 0:
         return None
-    # plain pieces that take a diagonal: prefer straight runs
     if d:
         kand = []
-        for a, _, mitte in laeufe:
-            if not mitte:
-                kand.append(a)
+        for a, bb, mitte in laeufe:
+            for piece in stuecke_eines_laufs(a, bb, mitte, plan[a]):
+                if piece[3] is None:
+                    kand.append(piece[0])
         if len(kand) < d:
             return None
         for a in kand[:d]:
