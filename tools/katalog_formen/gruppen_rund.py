@@ -39,6 +39,14 @@ def saeule():
     return f
 
 
+def gehoben(punkte, y0, oben):
+    """An arc whose highest facet is level stretched upwards so that this
+    facet lies at `oben`: the outer measure stays a multiple of 1/8 module."""
+    hoch = max(y for _, y in punkte)
+    f = (oben - y0) / (hoch - y0)
+    return [(x, y0 + (y - y0) * f) for x, y in punkte]
+
+
 def achteck(b, hoehe):
     """Regular octagonal prism, b = half the width across the flats."""
     a = b * math.tan(math.radians(22.5))
@@ -87,15 +95,15 @@ def gruppen():
              [[0, 1, 2, 3, 4, 5, 6, 7], [0, 7, 8, 9, 10, 11, 12, 13]], range(2, 13), [3], 14),
         (14, [3], {4: 14, 8: 4})))
     g.append(Gruppe([("286", 1, 1, 1)],
-        """286: large half round, half circle of radius 25 (13 facets, the top one level),
-        50 wide, 25 high, 25 deep.""",
-        rund(bogen(0, 0, 25, 0, 180, 13), [[0, 1, 2, 3, 4, 5, 6, 7], [7, 8, 9, 10, 11, 12, 13, 0]],
+        """286: large half round, half circle of radius 25 (13 facets, the top one level and
+        lifted to 25 high), 50 wide, 25 high, 25 deep.""",
+        rund(gehoben(bogen(0, 0, 25, 0, 180, 13), 0, 25), [[0, 1, 2, 3, 4, 5, 6, 7], [7, 8, 9, 10, 11, 12, 13, 0]],
              range(1, 13), [3, 1], 7),
         (7, [3, 1], {4: 14, 8: 4})))
     g.append(Gruppe([("288", 1, 1, 1)],
         """288: round-arch stone 25 wide, 25 high: upright sides 12.5 high under a half
-        circle of radius 12.5 (11 facets).""",
-        rund([(12.5, 0)] + bogen(0, 12.5, 12.5, 0, 180, 11) + [(-12.5, 0)],
+        circle of radius 12.5 (11 facets, the top one level and lifted to 25 high).""",
+        rund([(12.5, 0)] + gehoben(bogen(0, 12.5, 12.5, 0, 180, 11), 12.5, 25) + [(-12.5, 0)],
              [[0, 1, 2, 3, 4, 5, 6, 7], [7, 8, 9, 10, 11, 12, 13, 0]], range(1, 13), [3, 1], 7),
         (7, [3, 1], {4: 14, 8: 4})))
 
@@ -172,7 +180,12 @@ def gruppen():
         return umriss, stuecke, range(1, facetten)
 
     def ohne_spiegel(umriss, stuecke, glatt, anz, platten):
-        f = Form([], anz, erste=[(x, y, -12.5) for x, y in umriss] + [(x, y, 12.5) for x, y in umriss])
+        # front first, then back; the lowest of the leftmost points leads, so
+        # that the default reference vertex is the foot of the back end
+        links = min(x for x, _ in umriss)
+        fuss = min((p for p in umriss if p[0] == links), key=lambda p: p[1])
+        vorn = [fuss] + [p for p in umriss if p != fuss]
+        f = Form([], anz, erste=[(x, y, -12.5) for x, y in vorn] + [(x, y, 12.5) for x, y in vorn])
         idx = {(round(x, 9), round(y, 9)): i for i, (x, y) in enumerate(umriss)}
         alle = list(stuecke) + [[idx[p] for p in pl] for pl in platten]
         gerade_prisma(f, umriss, alle, 'z', -12.5, 12.5, glatt=glatt)

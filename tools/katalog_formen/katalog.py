@@ -62,7 +62,56 @@ class Gruppe:
                 flaechen = [f for v in sorted(listen) for f in listen[v]]
                 for f in pruefen(e, flaechen):
                     fehler.append(f"{g[0]}: {f}")
+                fehler += [f"{g[0]}: {f}" for f in erste_ecken(e, flaechen)]
         return fehler
+
+
+def ref_ecke_start(e):
+    """The program's default reference vertex."""
+    xmin = min(p[0] for p in e)
+    ymin = min(p[1] for p in e)
+    zmin = min(p[2] for p in e)
+    for i, p in enumerate(e):
+        if p[0] == xmin and p[1] == ymin and p[2] == zmin:
+            return i
+    for i, p in enumerate(e):
+        if p[0] == xmin and p[2] == zmin:
+            return i
+    return 1
+
+
+def erste_ecken(e, flaechen):
+    """A file keeps a stone by its vertices 0, 1 and 2 and turns the catalog
+    stone onto them: they must span a triangle. The default reference vertex
+    must be a corner of the stone on its foot."""
+    from .geometrie import sub, cross
+    fehler = []
+    a, b, c = e[0], e[1], e[2]
+    if laenge(sub(a, b)) < 0.5 or laenge(sub(c, b)) < 0.5:
+        fehler.append("vertices 0, 1, 2 not distinct")
+    elif laenge(cross(sub(a, b), sub(c, b))) / (laenge(sub(a, b)) * laenge(sub(c, b))) < 0.05:
+        fehler.append("vertices 0, 1, 2 in a line")
+    r = ref_ecke_start(e)
+    xmin, ymin, zmin = (min(p[i] for p in e) for i in range(3))
+    benutzt = set(x % 300 for f in flaechen for x in f)
+    if r not in benutzt or auf_kante(e[r], e, flaechen):
+        fehler.append(f"default reference vertex {r} is no corner")
+    elif not (e[r][0] == xmin and e[r][2] == zmin) and e[r][1] != ymin:
+        fehler.append(f"default reference vertex {r} {e[r]} neither at the left front nor on the foot")
+    return fehler
+
+
+def auf_kante(p, e, flaechen):
+    """Does p lie inside an edge of a face (a T-junction, no real corner)?"""
+    from .geometrie import sub, cross, dot
+    for f in flaechen:
+        for i in range(len(f)):
+            a, b = e[f[i] % 300], e[f[(i + 1) % len(f)] % 300]
+            d = sub(b, a)
+            t = dot(sub(p, a), d) / dot(d, d)
+            if 1e-6 < t < 1 - 1e-6 and laenge(cross(sub(p, a), d)) / laenge(d) < 1e-6:
+                return True
+    return False
 
 
 def guter_anfang(f, ecken):
@@ -84,6 +133,21 @@ def zahl(v):
     if v == int(v):
         return str(int(v))
     return format(v, '.9f').rstrip('0')
+
+
+def umbrechen(anfang, teile, ende, breite=100):
+    """Comma-separated items in lines of at most `breite` characters."""
+    zeilen = []
+    zeile = anfang
+    einzug = " " * len(anfang)
+    for i, t in enumerate(teile):
+        stueck = t + (", " if i + 1 < len(teile) else "")
+        if len(zeile) + len(stueck.rstrip()) > breite and zeile.strip() not in ("", anfang.strip()):
+            zeilen.append(zeile.rstrip())
+            zeile = einzug
+        zeile += stueck
+    zeilen.append(zeile.rstrip() + ende)
+    return zeilen
 
 
 def cpp(gruppen):
@@ -117,16 +181,20 @@ def cpp(gruppen):
         for zeile in g.beschreibung.strip().splitlines():
             out.append("        // " + zeile.strip())
         for glieder, pkt, k, achsen, listen in g.eintraege():
-            gl = ", ".join('{"%s", %s, %s, %s}' % (n, zahl(x), zahl(y), zahl(z)) for n, x, y, z in glieder)
-            out.append("        {{%s}," % gl)
-            pk = ", ".join("{%s, %s, %s}" % (zahl(p[0]), zahl(p[1]), zahl(p[2])) for p in pkt)
-            out.append("         {%s}," % pk)
+            gl = ['{"%s", %s, %s, %s}' % (n, zahl(x), zahl(y), zahl(z)) for n, x, y, z in glieder]
+            out += umbrechen("        {{", gl, "},")
+            pk = ["{%s, %s, %s}" % (zahl(p[0]), zahl(p[1]), zahl(p[2])) for p in pkt]
+            out += umbrechen("         {", pk, "},")
             out.append("         %d, {%d, %d, %d}," % (k, achsen[0], achsen[1], achsen[2]))
-            teile = []
+            out.append("         {{")
             for v in range(3, 12):
-                eintr = [e for f in listen.get(v, []) for e in f]
-                teile.append("{" + ", ".join(str(e) for e in eintr) + "}")
-            out.append("         {{%s}}}," % ", ".join(teile))
+                eintr = [str(e) for f in listen.get(v, []) for e in f]
+                ende = "}," if v < 11 else "}"
+                if eintr:
+                    out += umbrechen("             {", eintr, ende)
+                else:
+                    out.append("             {" + ende)
+            out.append("         }}},")
     out.append("    };")
     out.append("    return formen;")
     out.append("}")
