@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps clean screenshot
+.PHONY: run test bench build deps clean screenshot catalog
 
 deps:
 	@tools/install-deps
@@ -24,6 +24,10 @@ test: deps
 # The README's picture of the main window, drawn offscreen by the start test.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/start_test
+
+# The README's picture of every stone type, drawn by the catalog picture test.
+catalog: build
+	QT_QPA_PLATFORM=offscreen Q3D_KATALOGBILD=$(CURDIR)/docs/catalog.png $(BUILD)/katalog_bild_test
 
 bench: build
 	$(BUILD)/q3d_bench

@@ -49,6 +49,14 @@ def gerade_prisma(form, umriss, stuecke, achse, a0, a1, glatt=(), schnitte_codes
     def rand(a, b):
         return (b - a) % n == 1
 
+    # the edge back from an outline point is hidden where the wall bends
+    # smoothly there or runs straight on (a face joint within one plane)
+    glatt = set(glatt)
+    for i in range(n):
+        (ax, ay), (bx, by), (cx, cy) = umriss[i - 1], umriss[i], umriss[(i + 1) % n]
+        if abs((bx - ax) * (cy - by) - (by - ay) * (cx - bx)) < 1e-9:
+            glatt.add(i)
+
     for st in stuecke:
         codes = [0 if rand(st[k], st[(k + 1) % len(st)]) else 3 for k in range(len(st))]
         for a, sgn in ((a0, -1), (a1, 1)):
