@@ -25,9 +25,6 @@ def add(a, b):
     return (a[0] + b[0], a[1] + b[1], a[2] + b[2])
 
 
-def mul(a, s):
-    return (a[0] * s, a[1] * s, a[2] * s)
-
 
 def dot(a, b):
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]
@@ -78,7 +75,6 @@ class Form:
         self.anz_pkt = anz_pkt          # pad to this many base points
         self.erste = [runde(p) for p in erste]
         self.flaechen = []              # [(point, code), ...]
-        self.extra = []                 # base points that no face uses
 
     def flaeche(self, pts, codes=None):
         pts = [runde(p) for p in pts]
@@ -125,8 +121,6 @@ class Form:
         for f in self.flaechen:
             for p, _ in f:
                 neu(self.vertreter(p))
-        for p in self.extra:
-            pkt.append(runde(p))
         if self.anz_pkt is not None:
             assert len(pkt) <= self.anz_pkt, f"{len(pkt)} base points > {self.anz_pkt}"
             i = 0

@@ -7,12 +7,11 @@ from .katalog import Gruppe, W2, W4
 from .koerper import gerade_prisma, flaeche, mittel, aussen_von
 
 
-def keil(umriss, anz_pkt=4, tiefe=25.0, stuecke=None, erste=(), extra=()):
+def keil(umriss, anz_pkt=4, tiefe=25.0, stuecke=None, erste=()):
     """A profile in the front plane pushed back over the depth (z mirror)."""
     f = Form([3], anz_pkt, erste)
     n = len(umriss)
     gerade_prisma(f, umriss, stuecke or [list(range(n))], 'z', -tiefe / 2, tiefe / 2)
-    f.extra = list(extra)
     return f
 
 
@@ -94,7 +93,7 @@ def gruppen():
     g.append(keilgruppe(
         [("278", 1, 1, 1), ("279", 1, 1, 0.75), ("280", 1, 1, 0.5), ("281", 1, 1, 0.25)],
         """278 group: eaves stone 25 wide, 12.5 high: flat top 6.25 wide on the left, slope
-        down to the right foot (26.6 degrees).""",
+        down to the right foot (33.7 degrees).""",
         [(0, 0), (25, 0), (6.25, 12.5), (0, 12.5)]))
     g.append(keilgruppe([("297", 1, 1, 1)],
         """297: trapezoid stone 25 wide at the foot, 12.5 wide at the top, 12.5 high

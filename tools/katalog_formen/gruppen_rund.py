@@ -268,11 +268,11 @@ def gruppen():
         (45 degrees).""",
         keil([(0, 0), (50, 0), (50, 6.25), (25, 31.25), (0, 6.25)], 5), (5, [3], {4: 5, 5: 2})))
     for name, text, umriss, p, q in (
-            ("309", "309: trapezoid stone 37.5 wide at the foot, 12.5 at the top, 12.5 high (45 degrees)",
+            ("309", "309: trapezoid stone 37.5 wide at the foot, 12.5 at the top, 12.5 high\n(45 degrees)",
              [(0, 0), (37.5, 0), (25, 12.5), (12.5, 12.5)], (18.75, 0), (18.75, 12.5)),
             ("310", "310: lean-to wedge 37.5 wide, 25 high at the left, 12.5 at the right",
              [(0, 0), (37.5, 0), (37.5, 12.5), (0, 25)], (25, 0), (25, 50 / 3)),
-            ("311", "311: roof stone with ridge 37.5 wide, 25 high, flat top 12.5 wide on the left",
+            ("311", "311: roof stone with ridge 37.5 wide, 25 high, flat top 12.5 wide on\nthe left",
              [(0, 0), (37.5, 0), (12.5, 25), (0, 25)], (25, 12.5), (0, 12.5))):
         # The table's 7 quadrilaterals over 6 base points: the front face is
         # cut in two (invisibly) between two points of its outline.
@@ -282,7 +282,7 @@ def gruppen():
             codes = [3 if {teil[k], teil[(k + 1) % len(teil)]} == {p, q} else 0 for k in range(len(teil))]
             flaeche(f, [(u, v, -12.5) for u, v in teil], codes, (0, 0, -1))
         flaeche(f, [(u, v, 12.5) for u, v in umriss], None, (0, 0, 1))
-        g.append(Gruppe([(name, 1, 1, 1)], text + "; its front face is cut in two.", f, (6, [3], {4: 7})))
+        g.append(Gruppe([(name, 1, 1, 1)], text + ";\nits front face is cut in two (invisibly).", f, (6, [3], {4: 7})))
     return g
 
 

@@ -135,7 +135,7 @@ def zahl(v):
     return format(v, '.9f').rstrip('0')
 
 
-def umbrechen(anfang, teile, ende, breite=100):
+def umbrechen(anfang, teile, ende, breite=97):
     """Comma-separated items in lines of at most `breite` characters."""
     zeilen = []
     zeile = anfang

@@ -81,11 +81,3 @@ def bogen(cx, cy, r, w0, w1, n, grad=True):
             w = math.radians(w)
         res.append((cx + r * math.cos(w), cy + r * math.sin(w)))
     return res
-
-
-def ccw(umriss):
-    s = 0.0
-    for i in range(len(umriss)):
-        (a, b), (c, d) = umriss[i], umriss[(i + 1) % len(umriss)]
-        s += a * d - c * b
-    return s > 0

@@ -66,16 +66,13 @@ class Prisma:
             j = (j + 1) % n
         return True
 
-    def zcode(self, i, benutzt):
+    def zcode(self, i):
         art = self.pr.art[i]
         return 3 if art in ('b', 't') else 0
 
     def bauen(self, form, stuecke, hinten_stuecke=None, seiten=None):
         if hinten_stuecke is None:
             hinten_stuecke = stuecke
-        benutzt = set()
-        for st in list(stuecke) + list(hinten_stuecke):
-            benutzt.update(st)
         for st in stuecke:
             codes = [0 if self.auf_umriss(st[k], st[(k + 1) % len(st)]) else 3 for k in range(len(st))]
             form.flaeche([self.vorn(i) for i in st], codes)
@@ -84,8 +81,8 @@ class Prisma:
             codes = [0 if self.auf_umriss(r[(k + 1) % len(r)], r[k]) else 3 for k in range(len(r))]
             form.flaeche([self.hinten(i) for i in r], codes)
         # pieces of the side walls
-        for (a, b, mitte, art) in self.seitenstuecke(benutzt, seiten or {}):
-            self.seite(form, a, b, mitte, art, benutzt)
+        for (a, b, mitte, art) in self.seitenstuecke(seiten or {}):
+            self.seite(form, a, b, mitte, art)
 
     def laeufe(self):
         """Runs of the outline between corners and arc points, each with all
@@ -103,7 +100,7 @@ class Prisma:
             res.append((a, b, mitte))
         return res
 
-    def seitenstuecke(self, benutzt, plan):
+    def seitenstuecke(self, plan):
         """plan maps a run start to the actions for its optional points:
         's' split, 'd' triangle cut, 'p' pentagon corner, 'h' hexagon corners,
         '-' nothing; plan[('diag', a)] cuts the plain piece starting at a."""
@@ -117,8 +114,8 @@ class Prisma:
                 res.append((pa, pb, innen, art))
         return res
 
-    def seite(self, form, a, b, innen, art, benutzt):
-        za, zb = self.zcode(a, benutzt), self.zcode(b, benutzt)
+    def seite(self, form, a, b, innen, art):
+        za, zb = self.zcode(a), self.zcode(b)
         Af, Ab, Bf, Bb = self.vorn(a), self.hinten(a), self.vorn(b), self.hinten(b)
         if art is None:
             form.flaeche([Bf, Af, Ab, Bb], [0, za, 0, zb])

@@ -90,12 +90,3 @@ def pruefen(ecken, flaechen):
     if vol <= 0:
         fehler.append(f"volume {vol} not positive")
     return fehler
-
-
-def volumen(ecken, flaechen):
-    vol = 0.0
-    for f in flaechen:
-        pts = [ecken[e % 300] for e in f]
-        for i in range(1, len(pts) - 1):
-            vol += dot(pts[0], cross(pts[i], pts[i + 1]))
-    return -vol / 6.0

@@ -42,15 +42,6 @@ def konvex2(poly, eps=1e-7):
     return True
 
 
-def ohne_doppelte(poly):
-    res = []
-    for p in poly:
-        if not res or abs(res[-1][0] - p[0]) > 1e-9 or abs(res[-1][1] - p[1]) > 1e-9:
-            res.append(p)
-    while len(res) > 1 and abs(res[0][0] - res[-1][0]) < 1e-9 and abs(res[0][1] - res[-1][1]) < 1e-9:
-        res.pop()
-    return res
-
 
 def band_zerlegen(innen, aussen, pflicht, ziele, max_i=2, max_j=5, ecken=(3, 4)):
     """innen: I[0..m]; aussen: O[0..P] with O[0] = I[0] and O[P] = I[m];
