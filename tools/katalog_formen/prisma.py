@@ -1,10 +1,19 @@
-"""Stones that are a profile drawn in the front plane and pushed straight
-back: bridges, arches, roof stones, round stones.
+"""Band stones (bridges, arches): a profile drawn in the front plane and
+pushed straight back, with face counts fitted to the catalog's table.
 
 The profile runs counter-clockwise (x right, y up) and marks each point:
   'e'  corner of the outline (a drawn edge runs back from it),
   'b'  point of an arc (the edge back from it is a seam, code 3),
-  't'  optional point on a straight run, used only where a cut ends on it.
+  't'  optional point on a straight run or in the middle of an arc facet,
+       used only where a cut or a joint of the side wall ends on it.
+
+The shape is fixed by the profile; only its cutting into faces is chosen,
+and every cut is invisible (code 3): the front and the back are cut into
+convex triangles and quadrilaterals (see zerlegung), and the side walls are
+left whole or are given, at optional points, a joint across the wall (one
+more quadrilateral), a triangle cut (one more triangle), a corner that makes
+a pentagon or a hexagon, or a diagonal (two triangles for a quadrilateral).
+The search takes the treatment that needs the fewest optional points.
 """
 
 from .geometrie import Form
@@ -136,6 +145,9 @@ class Prisma:
 
 
 def stuecke_eines_laufs(a, b, mitte, akt):
+    """The side wall pieces of the run a-b under the actions `akt` for its
+    optional points `mitte`: (start, end, points taken in, kind); None when a
+    piece would get two actions."""
     res = []
     anfang, innen, art = a, [], None
     for p, x in zip(mitte, akt):
@@ -202,6 +214,7 @@ def band_prisma(profil, innen, aussen, z0, z1, achsen, anz_pkt, ziel, erste=(), 
             s = Q - R + d
             if s < 0 or s + b + c5 + h6 > U:
                 continue
+            # base points the treatment needs beyond the profile's own
             kosten = len(beide) // f + max(0, s + b + c5 + h6 - len(beide)) // f
             return kosten, d, (s, b, c5, h6, d)
         return None
