@@ -52,8 +52,10 @@ public:
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     virtual void BewegeZu(int x, int y) = 0;
     virtual void LinieZu(int x, int y) = 0;
-    // Text with its top left corner at (x, y) on the brush colour.
+    // Text with its top left corner at (x, y) on the brush colour, or with
+    // no background at all while the text background is switched off.
     virtual void TextAus(int x, int y, const std::string& text) = 0;
+    virtual void TextHintergrund(bool deckend) { (void)deckend; }
     virtual int TextBreite(const std::string& text) = 0;
     virtual int TextHoehe(const std::string& text) = 0;
 };
