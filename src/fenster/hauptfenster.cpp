@@ -1,6 +1,7 @@
 #include "fenster/hauptfenster.h"
 
 #include "model/bauen.h"
+#include "view/sicht.h"
 #include <utility>
 
 namespace q3d {
@@ -229,6 +230,7 @@ void FormActivate(Programm& P) {
     // Once a stone is placed, activations (after a dialog closes, say) leave
     // everything alone.
     if (P.AnzSteine != 0) return;
+    ProjektionSetzen(P);
     for (const Farbfeld& ff : Farbfelder) P.Form1[ff.name].Rahmen = std::string(ff.name) == "Bgelb";
     P.AnzSteine = 0;
     P.Sicht.SzBau.AnzFl = 0;
@@ -240,7 +242,10 @@ void FormActivate(Programm& P) {
     P.Lagen.LageplanAktiv = false;
     P.Sicht.SzBau.Bild = P.io.bau;
     P.Sicht.SzModel.Bild = P.io.model;
+    P.Sicht.AktSzene = &P.Sicht.SzBau;
+    BildLoeschen(P);
     P.Sicht.AktSzene = &P.Sicht.SzModel;
+    BildLoeschen(P);
     P.Titel = StandardTitel;
 }
 
@@ -264,6 +269,8 @@ void BSteineClick(Programm& P, const std::string& caption) {
     P.Sicht.AktSzene = &P.Sicht.SzModel;
     P.AutoRefEcke = false;
     P.Bauwerk[0].Grenzen = GrenzenBerechnen(P.Bauwerk[0].Stein.Ecken);
+
+    ModellZeigen(P);
 }
 
 void FarbClick(Programm& P, const std::string& feld) {
@@ -272,6 +279,7 @@ void FarbClick(Programm& P, const std::string& feld) {
         P.Form1[Farbfelder[i].name].Rahmen = gewaehlt;
         if (gewaehlt) P.AktFarbe = static_cast<std::uint8_t>(i);
     }
+    ModellZeigen(P);
 }
 
 }  // namespace q3d
