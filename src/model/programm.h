@@ -8,6 +8,7 @@
 
 #include "catalog/vektor.h"
 #include "fenster/formular.h"
+#include "fenster/zahltext.h"
 #include "layers/lagen_zustand.h"
 #include "material/material_zustand.h"
 #include "model/bauwerk.h"
@@ -61,6 +62,7 @@ struct Programm {
     Formular Form2;
     Formular Form3;
     std::vector<Menueintrag> Menue;
+    Regionales Region;  // decimal separator of the fields; the front end sets it
 
     // Set by "Beenden": the front end then closes the main window, which
     // asks the closing questions (FormClose).
