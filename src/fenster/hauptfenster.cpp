@@ -1,5 +1,6 @@
 #include "fenster/hauptfenster.h"
 
+#include "material/listenfenster.h"
 #include "model/bauen.h"
 #include "model/distanz.h"
 #include "model/drehwinkel.h"
@@ -231,6 +232,7 @@ void HauptfensterAufbauen(Programm& P) {
     P.Menue = MenueTabelle();
     DrehwinkelAufbauen(P);
     DistanzAufbauen(P);
+    MaterialAufbauen(P);
 }
 
 void FormActivate(Programm& P) {
