@@ -36,6 +36,7 @@ struct Gitterdaten {
     int FesteSpalten = 0;
     int FesteZeilen = 0;
     bool Editierbar = false;
+    int Zeilenhoehe = 0;  // pixels; 0: the front end's default
     std::vector<int> Spaltenbreiten;
     std::vector<std::vector<std::string>> Zellen;  // [zeile][spalte]
     int AuswahlSpalte = 0;

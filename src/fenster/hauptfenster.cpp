@@ -1,5 +1,6 @@
 #include "fenster/hauptfenster.h"
 
+#include "layers/lagenbox.h"
 #include "material/listenfenster.h"
 #include "model/bauen.h"
 #include "model/distanz.h"
@@ -233,6 +234,7 @@ void HauptfensterAufbauen(Programm& P) {
     DrehwinkelAufbauen(P);
     DistanzAufbauen(P);
     MaterialAufbauen(P);
+    LagenAufbauen(P);
 }
 
 void FormActivate(Programm& P) {

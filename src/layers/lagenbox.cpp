@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "fenster/zahltext.h"
 #include "layers/lagen.h"
@@ -260,6 +261,23 @@ void LagenBoxAufbauen(Formular& f) {
     knopf.y = 8;
     knopf.BeiKlick = SchliessLagenClick;
     f.Hinzufuegen(knopf);
+}
+
+void LagenAufbauen(Programm& P) {
+    LagenBoxAufbauen(P.Form1);
+    LageplanBoxAufbauen(P.Form1);
+    const std::pair<const char*, Handler> punkte[] = {
+        {"LagUebersiClick", LagUebersiClick},        {"bersichtneu1Click", bersichtneu1Click},
+        {"Lageneinfgen1Click", Lageneinfgen1Click},  {"LageamRefPkt1Click", LageamRefPkt1Click},
+        {"LageamletztenStn1Click", LageamletztenStn1Click}, {"zurLage1Click", zurLage1Click}};
+    for (const auto& [name, h] : punkte)
+        for (Menueintrag& m : P.Menue)
+            if (m.HandlerName == name) m.Aktion = h;
+    LagenZustand& L = P.Lagen;
+    L.LpSteine.reserve(LpSteinKapazitaet);
+    L.LpFlaechen.reserve(LpFlKapazitaet);
+    L.LpFolge.reserve(LpFlKapazitaet);
+    L.LpTexte.reserve(LpTextKapazitaet);
 }
 
 std::string HoeheInSteinen(double h) {

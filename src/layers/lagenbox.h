@@ -15,6 +15,8 @@ inline constexpr int LagenZeilenhoehe = 18;
 
 // Adds LagenBox with LagKopf, SchliessLagen and the grid Lagen to Form1.
 void LagenBoxAufbauen(Formular& f);
+// Both layer boxes, the items of the menu "Lagen" and the plan's lists.
+void LagenAufbauen(Programm& P);
 
 // The lower height h in stone units: "1", "1  1/2", "2  3/16", ...
 std::string HoeheInSteinen(double h);
