@@ -14,8 +14,8 @@ namespace q3d {
 namespace {
 
 // Appends a transformed, marked copy of every marked stone of slots 1..n (as
-// at the start); the source becomes `quelle`. Moves and turns record the
-// deletion of the source after the addition of its copy.
+// at the start). A move or turn deletes the source and records that after
+// the addition of its copy; a copy leaves the source in place, unmarked.
 void MarkierteAbbilden(Programm& P, const Matrix& M, bool verschieben) {
     const int n = P.AnzSteine;
     for (int i = 1; i <= n; ++i) {

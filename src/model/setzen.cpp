@@ -152,8 +152,22 @@ Matrix DrehungFinden(Programm& P, const Punkt& a, const Punkt& p, const Punkt& z
     const double s = SinAusCos(c);
     const std::array<Matrix, 4> kandidaten = {Achsdrehung(a, -s, c), Achsdrehung(a, s, c),
                                               Achsdrehung(minusA, -s, c), Achsdrehung(minusA, s, c)};
-    for (const Matrix& R : kandidaten)
-        if (!Verschieden(Trafo(R, p), z)) return R;
+    // For a small angle the turn in the wrong sense also lands within the
+    // tolerance; taking the first such candidate would put a slightly tilted
+    // long stone millimetres away from where it was stored. So the candidate
+    // that lands nearest wins (the first on ties).
+    const Matrix* beste = nullptr;
+    double kleinste = 0;
+    for (const Matrix& R : kandidaten) {
+        const Punkt q = Trafo(R, p);
+        if (Verschieden(q, z)) continue;
+        const double abstand = Laenge(Differenz(q, z));
+        if (!beste || abstand < kleinste) {
+            beste = &R;
+            kleinste = abstand;
+        }
+    }
+    if (beste) return *beste;
     P.io.meldungen->Meldung("innen");
     return kandidaten.back();
 }
