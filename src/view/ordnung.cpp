@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "view/sicht.h"
 
@@ -149,9 +150,13 @@ void VerdeckungSuchen(Programm& P, int i) {
     const Area& neu = sz.Fl[static_cast<size_t>(i)];
     Ex kandidaten;
     if (IstBau(P, sz)) {
-        // Only faces that share a raster cell can overlap. The marks are
-        // stamped with i + 1, so they never need clearing.
-        const int marke = i + 1;
+        // Only faces that share a raster cell can overlap. Every search
+        // stamps its own number, so the marks never need clearing.
+        if (sz.MarkenStand == std::numeric_limits<int>::max()) {
+            std::fill(sz.Marke.begin(), sz.Marke.end(), 0);
+            sz.MarkenStand = 0;
+        }
+        const int marke = ++sz.MarkenStand;
         Rast& r = P.Sicht.Raster;
         for (int s = neu.Zellen[2]; s <= neu.Zellen[3]; ++s)
             for (int z = neu.Zellen[0]; z <= neu.Zellen[1]; ++z)

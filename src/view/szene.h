@@ -60,7 +60,8 @@ struct Bfl {
     std::vector<Ex> Verdeckt;
     std::vector<FolgeEintrag> Folge;
     Ex Platz;
-    Ex Marke;  // candidate marks of the covering search, stamped per new face
+    Ex Marke;  // candidate marks of the covering search, stamped per search
+    int MarkenStand = 0;  // the stamp of the last search
     std::int32_t AnzFl = 0;
     Leinwand* Bild = nullptr;
     Grenzen6 Grenzen;
