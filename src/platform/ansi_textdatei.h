@@ -30,6 +30,10 @@ public:
     bool Schliessen() override;
     std::string Fehlertext() const override { return fehler_; }
 
+    // Ends the current operation as failed for a reason found outside the
+    // file (a file being written is then discarded by Schliessen).
+    void Abbrechen(const std::string& grund) { Fehlschlag(grund); }
+
     // The temporary file that a write to `name` goes to until it is closed.
     static std::string TemporaerName(const std::string& name);
 
