@@ -84,8 +84,6 @@ TEST(LagenPlan, TakesTheStonesOfTheLayerAndThoseReachingUpIntoIt) {
     Setzen(P, "84", 30, 0, 0);    // 3: a plate of layer 1, below layer 2
     Setzen(P, "35", 60, 0, 0);    // 4: 50 high, reaching through layer 2
     Setzen(P, "1", 90, 50, 0);    // 5: bottom on layer 3's lower height
-    Setzen(P, "1", 120, 0, 0);
-    P.Bauwerk[6].Zustand = Markiert;
     BauNeuAufbauen(P);
     LageneinteilungErneuern(P);
     ASSERT_EQ(Hoehen(P), (std::vector<double>{0, 25, 50}));
@@ -104,11 +102,11 @@ TEST(LagenPlan, TakesTheStonesOfTheLayerAndThoseReachingUpIntoIt) {
     EXPECT_EQ(u.lageplan.polygonFarben[1], FarbeBerechnen(0, 1.0, k));
     EXPECT_EQ(u.lageplan.polygonFarben[2], FarbeBerechnen(0, 1.0, k));
 
-    // Layer 1: a marked stone is darker; stone 5 belongs to layer 3 only.
+    // Stone 5 belongs to layer 3 only.
     Zeigen(u, 1);
-    EXPECT_EQ(Slots(P), (std::vector<int>{11, 31, 41, 61}));
+    EXPECT_EQ(Slots(P), (std::vector<int>{11, 31, 41}));
     Zeigen(u, 3);
-    EXPECT_EQ(Slots(P), (std::vector<int>{51}));
+    EXPECT_EQ(Slots(P), (std::vector<int>{20, 40, 51}));
 }
 
 TEST(LagenPlan, MarkedStonesAreShadedAtHalfRange) {
