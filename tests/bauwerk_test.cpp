@@ -64,6 +64,19 @@ TEST(Bauwerk, ActivationAfterAPlacementChangesNothing) {
     EXPECT_FALSE(P.Form1["Bgelb"].Rahmen);
 }
 
+TEST(Bauwerk, LaterActivationOfAnEmptyBuildingChangesNothing) {
+    Umgebung u;
+    Programm& P = *u.P;
+    FormActivate(P);
+    FarbClick(P, "Bblau");
+    P.RefEcke = 3;
+    FormActivate(P);
+    EXPECT_EQ(P.AktFarbe, 2);
+    EXPECT_TRUE(P.Form1["Bblau"].Rahmen);
+    EXPECT_FALSE(P.Form1["Bgelb"].Rahmen);
+    EXPECT_EQ(P.RefEcke, 3);
+}
+
 TEST(Bauwerk, SteinAnfuegenCopiesAndRecords) {
     Umgebung u;
     Programm& P = *u.P;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QStyle>
 #include <QPushButton>
 #include <QTableWidget>
 #include <cmath>
@@ -86,6 +87,19 @@ QPalette::ColorRole Schriftrolle(Elementart a) {
         case Elementart::Eingabe:
         case Elementart::Gitter: return QPalette::Text;
         default: return QPalette::WindowText;
+    }
+}
+
+// The room a control's caption leaves unused beside its text; -1 for the
+// kinds whose text is not fitted.
+int Textrand(Elementart a, const QWidget* w) {
+    switch (a) {
+        case Elementart::Knopf: return 4;
+        case Elementart::Beschriftung: return 0;
+        case Elementart::Ankreuzfeld:
+            return w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                   w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) + 2;
+        default: return -1;
     }
 }
 
@@ -390,10 +404,9 @@ void FormularAnsicht::Schrift(size_t i) {
     // Sizes in points as on a 96 dpi screen; Qt scales the window as a whole.
     if (e.SchriftGroesse > 0) f.setPixelSize(static_cast<int>(std::lround(e.SchriftGroesse * 96.0 / 72.0)));
     f.setBold(e.Fett);
-    if ((e.Art == Elementart::Knopf || e.Art == Elementart::Beschriftung) && e.Breite > 0) {
+    if (const int rand = Textrand(e.Art, w); rand >= 0 && e.Breite > 0) {
         // The layout is the original's; a caption wider than its control in
         // this font gets a smaller font rather than being cut off.
-        const int rand = e.Art == Elementart::Knopf ? 4 : 0;
         int pixel = QFontInfo(f).pixelSize();
         while (pixel > 7 && QFontMetrics(f).horizontalAdvance(Q(e.Text)) > e.Breite - rand) f.setPixelSize(--pixel);
     }
@@ -407,7 +420,11 @@ void FormularAnsicht::Farben(size_t i) {
     if (e.Hintergrund) p.setColor(Grundrolle(e.Art), QFarbe(*e.Hintergrund));
     if (e.Textfarbe) p.setColor(Schriftrolle(e.Art), QFarbe(*e.Textfarbe));
     w->setPalette(p);
-    if (Grundrolle(e.Art) == QPalette::Window) w->setAutoFillBackground(e.Hintergrund.has_value());
+    // A group is a panel that hides what lies under it (the building view).
+    if (e.Art == Elementart::Gruppe)
+        w->setAutoFillBackground(true);
+    else if (Grundrolle(e.Art) == QPalette::Window)
+        w->setAutoFillBackground(e.Hintergrund.has_value());
 }
 
 void FormularAnsicht::GitterAnwenden(QTableWidget* t, const Gitterdaten& g, const Gitterdaten* alt) {

@@ -137,4 +137,18 @@ int QtLeinwand::TextBreite(const std::string& text) {
 
 int QtLeinwand::TextHoehe(const std::string&) { return QFontMetrics(schrift_, &bild_).height(); }
 
+Rasterbild QtLeinwand::Abbild() const {
+    if (maler_.isActive()) maler_.end();
+    Rasterbild b;
+    b.Breite = bild_.width();
+    b.Hoehe = bild_.height();
+    b.Pixel.resize(static_cast<size_t>(b.Breite) * static_cast<size_t>(b.Hoehe));
+    Farbwert* ziel = b.Pixel.data();
+    for (int y = 0; y < b.Hoehe; ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild_.constScanLine(y));
+        for (int x = 0; x < b.Breite; ++x) *ziel++ = Rgb(qRed(zeile[x]), qGreen(zeile[x]), qBlue(zeile[x]));
+    }
+    return b;
+}
+
 }  // namespace q3d::app

@@ -41,6 +41,7 @@ public:
     void TextAus(int x, int y, const std::string& text) override;
     int TextBreite(const std::string& text) override;
     int TextHoehe(const std::string& text) override;
+    Rasterbild Abbild() const override;
 
 private:
     // One painter stays open across the drawing calls of a handler: opening
@@ -49,7 +50,7 @@ private:
     void StiftUndPinsel(QPainter& p) const;
 
     QImage bild_;
-    QPainter maler_;
+    mutable QPainter maler_;  // Abbild ends it to read a finished picture
     Farbwert pinsel_ = Weiss;
     bool solide_ = true;
     QFont schrift_;

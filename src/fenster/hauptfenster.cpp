@@ -240,9 +240,12 @@ void HauptfensterAufbauen(Programm& P) {
 }
 
 void FormActivate(Programm& P) {
-    // Once a stone is placed, activations (after a dialog closes, say) leave
-    // everything alone.
-    if (P.AnzSteine != 0) return;
+    // Only the first activation sets up. Later ones (after every message box
+    // or dialog) leave everything alone, also while the building is still
+    // empty: repeating the set-up would move the colour fields' border back
+    // to yellow without changing the colour, and forget the reference vertex.
+    if (P.Eingerichtet || P.AnzSteine != 0) return;
+    P.Eingerichtet = true;
     ProjektionSetzen(P);
     for (const Farbfeld& ff : Farbfelder) P.Form1[ff.name].Rahmen = std::string(ff.name) == "Bgelb";
     P.AnzSteine = 0;

@@ -3,6 +3,7 @@
 // "alles löschen" and closing with its questions.
 #include <QAction>
 #include <QApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -118,7 +119,10 @@ private slots:
             QCOMPARE(label->parentWidget()->childAt(label->geometry().topLeft() + QPoint(3, 3)), label);
         }
         QCOMPARE(knoepfe, 272);
-        QCOMPARE(fenster->findChildren<QPushButton*>().size(), 272);
+        // At start the palette's buttons are the only ones on show; the panels
+        // with their buttons are hidden.
+        const auto alle = fenster->findChildren<QPushButton*>();
+        QCOMPARE(std::count_if(alle.begin(), alle.end(), [](QPushButton* b) { return b->isVisible(); }), 272);
     }
 
     void SmallScreenScrollsTheDesignLayout() {
@@ -186,6 +190,16 @@ private slots:
         QCOMPARE(rot->focusPolicy(), Qt::NoFocus);
         Klicken("B3");
         QCOMPARE(int(P().Bauwerk[0].Stein.Farbe), 1);
+    }
+
+    void ColourChoiceOutlivesALaterActivation() {
+        QTest::mouseClick(Finde<QLineEdit>("Bblau"), Qt::LeftButton);
+        // As when a message box or another program gives the window back.
+        QEvent aktiv(QEvent::WindowActivate);
+        QApplication::sendEvent(fenster.get(), &aktiv);
+        QCOMPARE(int(P().AktFarbe), 2);
+        QVERIFY(Finde<QLineEdit>("Bblau")->hasFrame());
+        QVERIFY(!Finde<QLineEdit>("Bgelb")->hasFrame());
     }
 
     void MenuFollowsItsTable() {

@@ -110,6 +110,20 @@ private slots:
         QVERIFY(QtBild(b).isNull());
     }
 
+    void CanvasPictureForThePrinter() {
+        QtLeinwand l(3, 2);
+        l.StiftSolide(false);
+        l.PinselFarbe(Rgb(255, 0, 0));
+        l.Rechteck(0, 0, 1, 1);
+        l.PinselFarbe(Rgb(0, 0, 255));
+        l.Rechteck(2, 1, 3, 2);
+        const Rasterbild b = l.Abbild();  // while the painter is still open
+        QCOMPARE(b.Breite, 3);
+        QCOMPARE(b.Hoehe, 2);
+        QCOMPARE(b.Pixel, (std::vector<Farbwert>{Rgb(255, 0, 0), Weiss, Weiss, Weiss, Weiss, Rgb(0, 0, 255)}));
+        QCOMPARE(QtBild(b), l.Bild().convertToFormat(QImage::Format_RGB32));
+    }
+
     void PrinterPrintsOnePage() {
         QTemporaryDir dir;
         QtDrucker d(nullptr);

@@ -2,6 +2,7 @@
 // first shown. Also the program's own way to its screenshot: with
 // Q3D_BILDSCHIRMFOTO set to a path the test writes the whole window there.
 #include <QApplication>
+#include <algorithm>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -31,7 +32,10 @@ private slots:
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QCOMPARE(fenster.windowTitle(), QStringLiteral("Quirlo3D"));
-        QCOMPARE(fenster.findChildren<QPushButton*>().size(), 272);
+        // At start the palette's buttons are the only ones on show; the panels
+        // with their buttons are hidden.
+        const auto alle = fenster.findChildren<QPushButton*>();
+        QCOMPARE(std::count_if(alle.begin(), alle.end(), [](QPushButton* b) { return b->isVisible(); }), 272);
 
         const QByteArray ziel = qgetenv("Q3D_BILDSCHIRMFOTO");
         if (!ziel.isEmpty()) {
