@@ -18,11 +18,8 @@
 
 namespace q3d::test {
 
-// The main window as at start-up, with the plan image the size the plan box
-// gives it (the building view less the box's heading).
+// The main window as at start-up, with German number notation.
 inline Programm& Start(Umgebung& u) {
-    u.lageplan.breite = 1105;
-    u.lageplan.hoehe = 817 - 32;
     Programm& P = *u.P;
     FormActivate(P);
     P.Region.Dezimaltrenner = ',';

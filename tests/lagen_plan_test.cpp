@@ -281,7 +281,7 @@ TEST(LagenPlan, HeadingAndStoneTableSitLeftOfTheStones) {
 TEST(LagenPlan, ATallTableMovesUpAndClosesItsRows) {
     Umgebung u;
     Programm& P = Start(u);
-    u.lageplan.hoehe = 100;
+    P.Form1["Bau"].Hoehe = 132;  // a plan image 100 high
     for (int f = 0; f < 4; ++f) Setzen(P, "1", f * 30, 0, 0, f);
     BauNeuAufbauen(P);
     Zeigen(u, 1);
@@ -357,6 +357,9 @@ TEST(LagenPlan, ClosingReturnsToTheBuildingView) {
     Zeigen(u, 1);
     EXPECT_TRUE(P.Form1["LageplanBox"].Sichtbar);
     EXPECT_EQ(P.Form1["LageplanBox"].Breite, P.Form1["Bau"].Breite);
+    // The image takes the building view's size less the box's heading.
+    EXPECT_EQ(u.lageplan.Breite(), 1105);
+    EXPECT_EQ(u.lageplan.Hoehe(), 817 - 32);
     EXPECT_EQ(P.Form1["KopfLp"].Text, "Lageplan Bauwerk aus Quirlosteinen");
     u.bau.aufrufe.clear();
     SchliessLpClick(P);

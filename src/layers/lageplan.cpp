@@ -302,6 +302,7 @@ void LageplanZeigen(Programm& P) {
     bild.Hoehe = bau.Hoehe - bild.y;
 
     Leinwand& c = Bild(P);
+    if (c.Breite() != bild.Breite || c.Hoehe() != bild.Hoehe) c.Groesse(bild.Breite, bild.Hoehe);
     c.PinselFarbe(Weiss);
     c.StiftSolide(false);
     c.Rechteck(0, 0, c.Breite(), c.Hoehe());

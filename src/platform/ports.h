@@ -47,6 +47,9 @@ public:
     virtual ~Leinwand() = default;
     virtual int Breite() const = 0;
     virtual int Hoehe() const = 0;
+    // The image got a new size (the layer plan takes the building view's):
+    // a fresh white picture of that size.
+    virtual void Groesse(int breite, int hoehe) = 0;
     virtual void PinselFarbe(Farbwert c) = 0;
     virtual Farbwert AktPinselFarbe() const = 0;
     virtual void StiftSolide(bool solide) = 0;

@@ -58,6 +58,10 @@ public:
     std::vector<Farbwert> polygonFarben;
     std::vector<Text> texte;
 
+    void Groesse(int b, int h) override {
+        breite = b;
+        hoehe = h;
+    }
     int Breite() const override { return breite; }
     int Hoehe() const override { return hoehe; }
     void PinselFarbe(Farbwert c) override { pinsel = c; }
