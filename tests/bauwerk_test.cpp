@@ -93,6 +93,19 @@ TEST(Bauwerk, SteinAnfuegenCopiesAndRecords) {
     EXPECT_EQ(P.Bauwerk[2].Zustand, Normal);
 }
 
+TEST(Bauwerk, SteinAnfuegenTakesAStoneOfTheBuildingItself) {
+    // Placing copies slot 0 and copying a group copies placed stones: the
+    // source lives in the building that grows under it.
+    Umgebung u;
+    Programm& P = *u.P;
+    FormActivate(P);
+    P.Bauwerk[0].Stein = SteinErzeugen(KatalogIndex("1"), 2);
+    const Stn erwartet = P.Bauwerk[0].Stein;
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(SteinAnfuegen(P, P.Bauwerk[static_cast<size_t>(i % 3 == 2 ? 1 : 0)].Stein));
+    ASSERT_EQ(P.AnzSteine, 40);
+    for (int k = 1; k <= 40; ++k) EXPECT_EQ(P.Bauwerk[static_cast<size_t>(k)].Stein, erwartet) << k;
+}
+
 TEST(Bauwerk, DeletedSlotIsNotReused) {
     Umgebung u;
     Programm& P = *u.P;

@@ -84,7 +84,7 @@ void FensterElemente(Formular& f) {
     f.Name = "Form1";
     f.Caption = "Quirlo3D";
     f.Breite = 1436;
-    f.Hoehe = 820;
+    f.Hoehe = 833;
     for (const Farbfeld& ff : Farbfelder) {
         Element e;
         e.Name = ff.name;
@@ -116,7 +116,9 @@ void FensterElemente(Formular& f) {
     model.Name = "Model";
     model.Art = Elementart::Bild;
     model.x = 1;
-    model.y = 508;
+    // The 31 palette rows end at y 520 with the fonts of this platform, so the
+    // preview sits just below them instead of under the last row.
+    model.y = 522;
     model.Breite = ModelBreite;
     model.Hoehe = ModelHoehe;
     f.Hinzufuegen(model);

@@ -47,6 +47,12 @@ bool Trennt(const Randlinie& l, const Area& punkte) {
     return true;
 }
 
+// Image boxes with a gap between them: such faces cannot overlap, and the
+// cheap test spares the edge tests for most candidates.
+bool RahmenGetrennt(const Bildrahmen& a, const Bildrahmen& b) {
+    return a[1] < b[0] || b[1] < a[0] || a[3] < b[2] || b[3] < a[2];
+}
+
 bool KanteTrennt(const Area& kanten, const Area& punkte) {
     for (const Randlinie& l : kanten.Randlinien)
         if (Trennt(l, punkte)) return true;
@@ -56,7 +62,7 @@ bool KanteTrennt(const Area& kanten, const Area& punkte) {
 }  // namespace
 
 bool Ueberlappen(const Area& a, const Area& b) {
-    if (a.Schirm.empty() || b.Schirm.empty()) return false;
+    if (a.Schirm.empty() || b.Schirm.empty() || RahmenGetrennt(a.Rahmen, b.Rahmen)) return false;
     return !KanteTrennt(b, a) && !KanteTrennt(a, b);
 }
 
@@ -148,7 +154,8 @@ void VerdeckungEintragen(Programm& P, int hinten, int vorn) {
 void VerdeckungSuchen(Programm& P, int i) {
     Bfl& sz = *P.Sicht.AktSzene;
     const Area& neu = sz.Fl[static_cast<size_t>(i)];
-    Ex kandidaten;
+    Ex& kandidaten = sz.Kandidaten;
+    kandidaten.clear();
     if (IstBau(P, sz)) {
         // Only faces that share a raster cell can overlap. Every search
         // stamps its own number, so the marks never need clearing.
@@ -160,10 +167,13 @@ void VerdeckungSuchen(Programm& P, int i) {
         Rast& r = P.Sicht.Raster;
         for (int s = neu.Zellen[2]; s <= neu.Zellen[3]; ++s)
             for (int z = neu.Zellen[0]; z <= neu.Zellen[1]; ++z)
+                // Faces enter the cells in the order they are built, so each
+                // cell lists the earlier faces first.
                 for (int g : r.Zelle(s, z)) {
-                    if (g >= i || sz.Marke[static_cast<size_t>(g)] == marke) continue;
+                    if (g >= i) break;
+                    if (sz.Marke[static_cast<size_t>(g)] == marke) continue;
                     sz.Marke[static_cast<size_t>(g)] = marke;
-                    kandidaten.push_back(g);
+                    if (!RahmenGetrennt(neu.Rahmen, sz.Rahmen[static_cast<size_t>(g)])) kandidaten.push_back(g);
                 }
         std::sort(kandidaten.begin(), kandidaten.end());
     } else {
@@ -208,9 +218,12 @@ void TopoSortieren(Programm& P) {
     P.io.fortschritt->Sanduhr(true);
     if (bau) BalkenZeigen(P, n);
 
+    // Only relations among the faces in use count.
+    auto inSzene = [n](int g) { return g >= 0 && g < n; };
     Ex eingang(static_cast<size_t>(n), 0);
     for (int f = 0; f < n; ++f)
-        for (int g : sz.Verdeckt[static_cast<size_t>(f)]) ++eingang[static_cast<size_t>(g)];
+        for (int g : sz.Verdeckt[static_cast<size_t>(f)])
+            if (inSzene(g)) ++eingang[static_cast<size_t>(g)];
     // The previous position of every face: the tie order within a round.
     for (int p = 0; p < n; ++p) sz.Platz[static_cast<size_t>(sz.Folge[static_cast<size_t>(p)].Flaeche)] = p;
     auto vorherigeFolge = [&](int a, int b) { return sz.Platz[static_cast<size_t>(a)] < sz.Platz[static_cast<size_t>(b)]; };
@@ -250,7 +263,7 @@ void TopoSortieren(Programm& P) {
         naechste.clear();
         for (int f : runde)
             for (int g : sz.Verdeckt[static_cast<size_t>(f)])
-                if (!platziert[static_cast<size_t>(g)] && --eingang[static_cast<size_t>(g)] == 0)
+                if (inSzene(g) && !platziert[static_cast<size_t>(g)] && --eingang[static_cast<size_t>(g)] == 0)
                     naechste.push_back(g);
         std::sort(naechste.begin(), naechste.end(), vorherigeFolge);
         runde.swap(naechste);

@@ -44,6 +44,7 @@ void PlatzFuerFlaeche(Bfl& sz, int i) {
     if (sz.Folge.size() < n) sz.Folge.resize(n);
     if (sz.Platz.size() < n) sz.Platz.resize(n);
     if (sz.Marke.size() < n) sz.Marke.resize(n);
+    if (sz.Rahmen.size() < n) sz.Rahmen.resize(n);
 }
 
 // Empties a scene; the Area objects stay for reuse.
@@ -133,6 +134,10 @@ bool FlaecheAufbauen(const SichtZustand& sicht, Bfl& sz, int slot, const Stn& s,
         a.Randlinien[j] = {nx, ny, nx * p.x + ny * p.y - 0.001};
     }
     a.Grenzen = GrenzenBerechnen(a.Welt);
+    a.Rahmen = {a.Schirm[0].x, a.Schirm[0].x, a.Schirm[0].y, a.Schirm[0].y};
+    for (const Punkt& q : a.Schirm)
+        a.Rahmen = {std::min(a.Rahmen[0], q.x), std::max(a.Rahmen[1], q.x), std::min(a.Rahmen[2], q.y),
+                    std::max(a.Rahmen[3], q.y)};
     return true;
 }
 
@@ -155,10 +160,8 @@ void ProjektionSetzen(Programm& P) {
     P.Lagen.LpMassstab = s.LageplanSkala;
 
     Rast& r = s.Raster;
-    const int breite = P.io.bau ? P.io.bau->Breite() : BauBreite;
-    const int hoehe = P.io.bau ? P.io.bau->Hoehe() : BauHoehe;
-    r.RasterSpalten = breite / ZellGroesse + 1;
-    r.RasterZeilen = hoehe / ZellGroesse + 1;
+    r.RasterSpalten = P.io.bau->Breite() / ZellGroesse + 1;
+    r.RasterZeilen = P.io.bau->Hoehe() / ZellGroesse + 1;
     r.ZellKapazitaet = RasterBudget / (r.RasterSpalten * r.RasterZeilen);
     r.Zellen.assign(static_cast<size_t>(r.RasterSpalten * r.RasterZeilen), Ex{});
 }
@@ -198,6 +201,7 @@ void SteinInSzene(Programm& P, int slot) {
             continue;
         }
         if (bau) InsRaster(sicht.Raster, a, sz.AnzFl);
+        sz.Rahmen[static_cast<size_t>(sz.AnzFl)] = a.Rahmen;
         sz.Verdeckt[static_cast<size_t>(sz.AnzFl)].clear();
         // Until the next ordering the new face is drawn at its own index, so
         // that Folge stays a permutation even when no ordering follows.
@@ -212,7 +216,6 @@ void BauNeuAufbauen(Programm& P) {
     SzeneLeeren(sz);
     RasterLeeren(P.Sicht.Raster);
     for (int s = 1; s <= P.AnzSteine; ++s) SteinInSzene(P, s);
-    P.Sicht.AktSzene = &sz;
     if (!P.Lagen.LageplanAktiv) {
         FlaechenOrdnen(P, 0);
         SzeneZeichnen(P);

@@ -131,7 +131,7 @@ private slots:
         QVERIFY(fenster->width() <= platz.width() && fenster->height() <= platz.height());
         auto* rolle = fenster->findChild<QScrollArea*>();
         QVERIFY(rolle);
-        QCOMPARE(rolle->widget()->size(), QSize(1436, 820));
+        QCOMPARE(rolle->widget()->size(), QSize(1436, 833));
         rolle->ensureVisible(1435, 819, 0, 0);
         QVERIFY(rolle->horizontalScrollBar()->value() > 0);
         QVERIFY(rolle->verticalScrollBar()->value() > 0);
