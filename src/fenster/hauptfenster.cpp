@@ -1,6 +1,11 @@
 #include "fenster/hauptfenster.h"
 
 #include "model/bauen.h"
+#include "model/distanz.h"
+#include "model/drehwinkel.h"
+#include "model/loeschen.h"
+#include "model/markieren.h"
+#include "model/setzen.h"
 #include <utility>
 
 namespace q3d {
@@ -131,21 +136,21 @@ std::vector<Menueintrag> MenueTabelle() {
         {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", {}},
         {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", {}},
         {"&Datei", "Beenden", "Beenden1Click", Beenden1Click},
-        {"Bearbeiten", "Kopieren", "Kopieren1Click", {}},
-        {"Bearbeiten", "Verschieben", "Verschieben1Click", {}},
-        {"Bearbeiten", "löschen", "lschen1Click", {}},
+        {"Bearbeiten", "Kopieren", "Kopieren1Click", Kopieren1Click},
+        {"Bearbeiten", "Verschieben", "Verschieben1Click", Verschieben1Click},
+        {"Bearbeiten", "löschen", "lschen1Click", lschen1Click},
         {"Bearbeiten", "alles löschen", "alleslschen1Click", alleslschen1Click},
-        {"Bearbeiten", "undo", "undo1Click", {}},
-        {"Markieren am RefPkt", "über", "ueber1Click", {}},
-        {"Markieren am RefPkt", "unter", "unter1Click", {}},
-        {"Markieren am RefPkt", "vor", "vor1Click", {}},
-        {"Markieren am RefPkt", "hinter", "hinter1Click", {}},
-        {"Markieren am RefPkt", "links", "links1Click", {}},
-        {"Markieren am RefPkt", "rechts", "rechts1Click", {}},
-        {"Markieren am RefPkt", "alles", "alles1Click", {}},
-        {"Markieren am RefPkt", "RefPkt zentral", "RefPktzentral1Click", {}},
-        {"Drehen", "Stein", "Stein1Click", {}},
-        {"Drehen", "Baugruppe", "Baugruppe1Click", {}},
+        {"Bearbeiten", "undo", "undo1Click", undo1Click},
+        {"Markieren am RefPkt", "über", "ueber1Click", ueber1Click},
+        {"Markieren am RefPkt", "unter", "unter1Click", unter1Click},
+        {"Markieren am RefPkt", "vor", "vor1Click", vor1Click},
+        {"Markieren am RefPkt", "hinter", "hinter1Click", hinter1Click},
+        {"Markieren am RefPkt", "links", "links1Click", links1Click},
+        {"Markieren am RefPkt", "rechts", "rechts1Click", rechts1Click},
+        {"Markieren am RefPkt", "alles", "alles1Click", alles1Click},
+        {"Markieren am RefPkt", "RefPkt zentral", "RefPktzentral1Click", RefPktzentral1Click},
+        {"Drehen", "Stein", "Stein1Click", Stein1Click},
+        {"Drehen", "Baugruppe", "Baugruppe1Click", Baugruppe1Click},
         {"Lagen", "Übersicht", "LagUebersiClick", {}},
         {"Lagen", "Übersicht neu", "bersichtneu1Click", {}},
         {"Lagen", "Lagen einfügen", "Lageneinfgen1Click", {}},
@@ -223,6 +228,8 @@ std::string VersionText() {
 void HauptfensterAufbauen(Programm& P) {
     FensterElemente(P.Form1);
     P.Menue = MenueTabelle();
+    DrehwinkelAufbauen(P);
+    DistanzAufbauen(P);
 }
 
 void FormActivate(Programm& P) {
@@ -264,6 +271,7 @@ void BSteineClick(Programm& P, const std::string& caption) {
     P.Sicht.AktSzene = &P.Sicht.SzModel;
     P.AutoRefEcke = false;
     P.Bauwerk[0].Grenzen = GrenzenBerechnen(P.Bauwerk[0].Stein.Ecken);
+    RefEckeStart(P);
 }
 
 void FarbClick(Programm& P, const std::string& feld) {

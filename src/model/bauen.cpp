@@ -1,8 +1,5 @@
 #include "model/bauen.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "material/vorrat.h"
 
 namespace q3d {
@@ -24,15 +21,15 @@ void HistorieEintragen(Programm& P, std::int32_t eintrag) {
 
 bool SteinAnfuegen(Programm& P, const Stn& s) {
     if (P.AnzSteine + 1 >= MaxSlots) return false;
-    // s is often the current stone in slot 0, which growing the building
-    // would move away under it.
-    Stn kopie = s;
-    kopie.Name.resize(std::min(kopie.Name.size(), static_cast<size_t>(MaxNamenLaenge)));
+    // s is often a stone of the building itself (slot 0, or a marked stone
+    // being copied): copy it before the array grows and moves its stones.
+    SBw neu;
+    neu.Stein = s;
+    neu.Stein.Name = s.Name.substr(0, MaxNamenLaenge);
+    neu.Zustand = Normal;
     ++P.AnzSteine;
     if (P.Bauwerk.size() <= static_cast<size_t>(P.AnzSteine)) P.Bauwerk.resize(static_cast<size_t>(P.AnzSteine) + 1);
-    SBw& neu = P.Bauwerk[static_cast<size_t>(P.AnzSteine)];
-    neu.Stein = std::move(kopie);
-    neu.Zustand = Normal;
+    P.Bauwerk[static_cast<size_t>(P.AnzSteine)] = std::move(neu);
     HistorieEintragen(P, P.AnzSteine);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "catalog/vektor.h"
 #include "files/datei_zustand.h"
 #include "fenster/formular.h"
+#include "fenster/zahltext.h"
 #include "layers/lagen_zustand.h"
 #include "material/material_zustand.h"
 #include "model/bauwerk.h"
@@ -63,6 +64,7 @@ struct Programm {
     Formular Form2;
     Formular Form3;
     std::vector<Menueintrag> Menue;
+    Regionales Region;  // decimal separator of the fields; the front end sets it
 
     // Set by "Beenden": the front end then closes the main window, which
     // asks the closing questions (FormClose).
