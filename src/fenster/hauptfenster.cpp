@@ -6,6 +6,7 @@
 #include "model/loeschen.h"
 #include "model/markieren.h"
 #include "model/setzen.h"
+#include "view/sicht.h"
 #include <utility>
 
 namespace q3d {
@@ -236,6 +237,7 @@ void FormActivate(Programm& P) {
     // Once a stone is placed, activations (after a dialog closes, say) leave
     // everything alone.
     if (P.AnzSteine != 0) return;
+    ProjektionSetzen(P);
     for (const Farbfeld& ff : Farbfelder) P.Form1[ff.name].Rahmen = std::string(ff.name) == "Bgelb";
     P.AnzSteine = 0;
     P.Sicht.SzBau.AnzFl = 0;
@@ -247,7 +249,10 @@ void FormActivate(Programm& P) {
     P.Lagen.LageplanAktiv = false;
     P.Sicht.SzBau.Bild = P.io.bau;
     P.Sicht.SzModel.Bild = P.io.model;
+    P.Sicht.AktSzene = &P.Sicht.SzBau;
+    BildLoeschen(P);
     P.Sicht.AktSzene = &P.Sicht.SzModel;
+    BildLoeschen(P);
     P.Titel = StandardTitel;
 }
 
@@ -272,6 +277,7 @@ void BSteineClick(Programm& P, const std::string& caption) {
     P.AutoRefEcke = false;
     P.Bauwerk[0].Grenzen = GrenzenBerechnen(P.Bauwerk[0].Stein.Ecken);
     RefEckeStart(P);
+    ModellZeigen(P);
 }
 
 void FarbClick(Programm& P, const std::string& feld) {
@@ -280,6 +286,7 @@ void FarbClick(Programm& P, const std::string& feld) {
         P.Form1[Farbfelder[i].name].Rahmen = gewaehlt;
         if (gewaehlt) P.AktFarbe = static_cast<std::uint8_t>(i);
     }
+    ModellZeigen(P);
 }
 
 }  // namespace q3d

@@ -1,6 +1,7 @@
 #include "model/bauen.h"
 
 #include "material/vorrat.h"
+#include "view/sicht.h"
 
 namespace q3d {
 
@@ -43,12 +44,14 @@ void BauwerkVerwerfen(Programm& P) {
     P.Titel = StandardTitel;
     P.Sicht.SzBau.AnzFl = 0;
     P.RefPktGesetzt = false;
+    BildLoeschen(P);
     P.AnzSteine = 0;
     P.AnzHist = 0;
     VerbautLoeschen(P);
     for (Lgg& l : P.Lagen.Lagentabelle) l = Lgg{};
     P.Lagen.Lagenzahl = 1;
     VorgabeLoeschen(P);
+    ModellText(P);
 }
 
 void alleslschen1Click(Programm& P) { BauwerkVerwerfen(P); }

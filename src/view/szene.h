@@ -52,16 +52,25 @@ struct SzenenKapazitaet {
 inline constexpr SzenenKapazitaet BauKapazitaet{60000, 60000, 2500};
 inline constexpr SzenenKapazitaet ModelKapazitaet{150, 750, 300};
 
+// Verdeckt[f] lists the faces that face f covers (its size is the count);
+// Folge is the drawing order, position 0 the front-most face. Area objects
+// beyond AnzFl are kept for reuse, so rebuilding does not reallocate.
 struct Bfl {
     std::vector<Area> Fl;
     std::vector<Ex> Verdeckt;
     std::vector<FolgeEintrag> Folge;
     Ex Platz;
+    Ex Marke;  // candidate marks of the covering search, stamped per new face
     std::int32_t AnzFl = 0;
     Leinwand* Bild = nullptr;
     Grenzen6 Grenzen;
     q3d::Matrix Matrix = Einheit;  // world to image
     SzenenKapazitaet Kapazitaet = BauKapazitaet;
+    // Set once a face was refused because the scene was full; cleared when
+    // the scene starts afresh, so the user is told once, not per face.
+    bool VollGemeldet = false;
+    // Set once per ordering run when a covering relation did not fit.
+    bool TopologieGemeldet = false;
 };
 
 // Cells of 16 x 16 pixels over Bau; each cell lists the faces of SzBau whose
@@ -70,7 +79,12 @@ struct Rast {
     int RasterSpalten = 0;
     int RasterZeilen = 0;
     int ZellKapazitaet = 0;  // 2000000 div (columns x rows), count included
-    std::vector<Ex> Zellen;   // column-major: Zellen[spalte * RasterZeilen + zeile]
+    // Column-major: Zellen[spalte * RasterZeilen + zeile]; the size of a
+    // cell's list is its count. Cells grow past ZellKapazitaet instead of
+    // losing faces: a face missing from a cell would miss its covering
+    // relations there and be drawn in the wrong order.
+    std::vector<Ex> Zellen;
+    Ex& Zelle(int spalte, int zeile) { return Zellen[static_cast<size_t>(spalte * RasterZeilen + zeile)]; }
 };
 
 struct SichtZustand {
