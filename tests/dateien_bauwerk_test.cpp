@@ -12,7 +12,7 @@ using q3d::test::DateiInhalt;
 using q3d::test::Drehung;
 using q3d::test::SteinHinzu;
 using q3d::test::Testdatei;
-using q3d::test::Umgebung;
+using Umgebung = q3d::test::Bauumgebung;
 
 namespace {
 

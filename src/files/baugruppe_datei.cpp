@@ -2,6 +2,7 @@
 
 #include "files/felder.h"
 #include "files/steinzeilen.h"
+#include "model/markieren.h"
 #include "view/sicht.h"
 
 namespace q3d {

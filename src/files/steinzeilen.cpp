@@ -3,6 +3,8 @@
 #include "files/felder.h"
 #include "material/vorrat.h"
 #include "model/bauen.h"
+#include "model/markieren.h"
+#include "model/setzen.h"
 
 namespace q3d {
 

@@ -14,7 +14,9 @@
 #include "catalog/katalog.h"
 #include "material/vorrat.h"
 #include "model/bauen.h"
+#include "fenster/hauptfenster.h"
 #include "model/programm.h"
+#include "support/doubles.h"
 
 namespace q3d::test {
 
@@ -75,5 +77,10 @@ inline Matrix Drehung(int achse, double grad, const Punkt& danach = {}) {
     const double w = grad * 3.14159265358979323846 / 180;
     return MatMal(Verschiebung(danach), Drehmatrix(achse, std::sin(w), std::cos(w)));
 }
+
+// The doubles and a program after the first activation of its window.
+struct Bauumgebung : Umgebung {
+    Bauumgebung() { FormActivate(*P); }
+};
 
 }  // namespace q3d::test
