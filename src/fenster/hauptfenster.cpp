@@ -1,5 +1,6 @@
 #include "fenster/hauptfenster.h"
 
+#include "fenster/info.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
 #include "model/bauen.h"
@@ -9,6 +10,7 @@
 #include "model/markieren.h"
 #include "model/setzen.h"
 #include "view/sicht.h"
+#include "view/drucken.h"
 #include <utility>
 
 namespace q3d {
@@ -135,7 +137,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"&Datei", "Öffnen", "Eingabe1Click", Eingabe1Click},
         {"&Datei", "Speichern unter", "Ausgabe1Click", Ausgabe1Click},
         {"&Datei", "Speichern", "SpeichernClick", SpeichernClick},
-        {"&Datei", "Drucken", "Drucken1Click", {}},
+        {"&Datei", "Drucken", "Drucken1Click", Drucken1Click},
         {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", SpeichernBaugruppe1Click},
         {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click},
         {"&Datei", "Beenden", "Beenden1Click", Beenden1Click},
@@ -167,7 +169,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"Material", "Steinsuche", "Steinsuche1Click", {}},
         {"Material", "Verbrauch", "Verbrauch1Click", {}},
         {"Material", "Bausteinliste", "Bausteinliste1Click", {}},
-        {"Info", "Hilfe", "Hilfe1Click", {}},
+        {"Info", "Hilfe", "Hilfe1Click", Hilfe1Click},
         {"Info", "Version", "Version1Click", Version1Click},
     };
 }

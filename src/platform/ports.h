@@ -33,6 +33,13 @@ struct Bildpunkt {
     friend bool operator==(const Bildpunkt&, const Bildpunkt&) = default;
 };
 
+// A picture handed to the printer: rows of colours, red in the lowest byte.
+struct Rasterbild {
+    int Breite = 0;
+    int Hoehe = 0;
+    std::vector<Farbwert> Pixel;  // Breite * Hoehe, row after row
+};
+
 // One drawing surface (the images Bau, Model, Lageplan). The pen is always
 // black and one pixel wide; only its style switches between solid and clear.
 class Leinwand {
@@ -56,6 +63,8 @@ public:
     virtual void TextAus(int x, int y, const std::string& text) = 0;
     virtual int TextBreite(const std::string& text) = 0;
     virtual int TextHoehe(const std::string& text) = 0;
+    // The picture drawn so far (printing hands it to the printer).
+    virtual Rasterbild Abbild() const = 0;
 };
 
 // Message boxes. Questions have Yes and No; No cancels.
@@ -80,13 +89,6 @@ public:
     virtual ~Dateiwahl() = default;
     virtual std::optional<std::string> Oeffnen(const Dateifilter& f) = 0;
     virtual std::optional<std::string> Speichern(const Dateifilter& f) = 0;
-};
-
-// A picture handed to the printer: rows of colours, red in the lowest byte.
-struct Rasterbild {
-    int Breite = 0;
-    int Hoehe = 0;
-    std::vector<Farbwert> Pixel;  // Breite * Hoehe, row after row
 };
 
 class Drucker {

@@ -68,6 +68,13 @@ public:
     // A fixed-pitch font: 7 pixels a character at size 10, scaled by size.
     int TextBreite(const std::string& t) override { return static_cast<int>(t.size()) * schriftGroesse * 7 / 10; }
     int TextHoehe(const std::string&) override { return schriftGroesse * 16 / 10; }
+    // A white picture of the canvas size, with the number of drawing calls
+    // in its first pixel so that a test can tell one picture from another.
+    Rasterbild Abbild() const override {
+        Rasterbild b{breite, hoehe, std::vector<Farbwert>(static_cast<size_t>(breite * hoehe), Weiss)};
+        if (!b.Pixel.empty()) b.Pixel[0] = static_cast<Farbwert>(aufrufe.size());
+        return b;
+    }
 
 private:
     static std::string Zahlen(std::initializer_list<int> z) {
