@@ -3,6 +3,7 @@
 #include "fenster/info.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
+#include "material/listenfenster.h"
 #include "model/bauen.h"
 #include "model/distanz.h"
 #include "model/drehwinkel.h"
@@ -235,6 +236,7 @@ void HauptfensterAufbauen(Programm& P) {
     P.Menue = MenueTabelle();
     DrehwinkelAufbauen(P);
     DistanzAufbauen(P);
+    MaterialAufbauen(P);
 }
 
 void FormActivate(Programm& P) {
