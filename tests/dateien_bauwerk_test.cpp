@@ -2,6 +2,7 @@
 
 #include "files/bauwerk_datei.h"
 #include "material/vorrat.h"
+#include "view/interaktion.h"
 #include "support/dateien_hilfe.h"
 #include "support/doubles.h"
 
@@ -357,6 +358,23 @@ TEST(Bauwerksdatei, FailedSaveKeepsHistoryTitleAndThePreviousFile) {
     EXPECT_NE(u.meldungen.gezeigt[1].find("fehlt/Haus.q3d"), std::string::npos) << u.meldungen.gezeigt[1];
     EXPECT_TRUE(std::filesystem::is_directory(ordner / "Verzeichnis.q3d"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
+}
+
+TEST(Bauwerksdatei, AWriteFailingHalfWayLeavesThePreviousFileWhole) {
+    Arbeitsordner ordner;
+    Umgebung u;
+    Programm& P = *u.P;
+    SteinHinzu(P, "1", 0);
+    SteinHinzu(P, "1", 1, Verschiebung({25, 0, 0}));
+    P.Titel = "Haus";
+    DateiAnlegen(ordner / "Haus.q3d", "die alte Fassung");
+    u.textdatei.fehlerBeiAufruf = static_cast<int>(u.textdatei.aufrufe.size()) + 4;  // the second line
+    FormKeyDown(P, 'S', {});
+    EXPECT_EQ(DateiInhalt(ordner / "Haus.q3d"), "die alte Fassung");
+    EXPECT_EQ(P.AnzHist, 2);
+    ASSERT_EQ(u.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(u.meldungen.gezeigt[0], "Zu wenig Speicherplatz (Datei Haus.q3d)");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1) << "no temporary file is left";
 }
 
 TEST(Bauwerksdatei, MissingFileIsReportedByName) {

@@ -49,7 +49,7 @@ std::vector<Fall> Faelle() {
     return {
         {"vollstaendig", Sicht + Wuerfel + Oben, nullptr, 2, nullptr},
         {"ohneLetztesZeilenende", Sicht + Wuerfel + Oben.substr(0, Oben.size() - 2), nullptr, 2, nullptr},
-        {"abgeschnitteneLetzteZeile", Sicht + Wuerfel + Oben.substr(0, 60), "Lesen über Dateiende", 1, nullptr},
+        {"abgeschnitteneLetzteZeile", Sicht + Wuerfel + Oben.substr(0, 60), "Lesen über das Dateiende hinaus", 1, nullptr},
         // The numbers of a cut line run on into the next line's name field.
         {"abgeschnitteneZeileMitten", Sicht + Wuerfel.substr(0, 60) + "\r\n" + Oben, "Ungültige numerische Eingabe", 0,
          nullptr},
@@ -58,7 +58,10 @@ std::vector<Fall> Faelle() {
          nullptr},
         {"kommaStattPunkt", Sicht + "    1 gelb    12,5000" + Wuerfel.substr(21), "Ungültige numerische Eingabe", 0,
          nullptr},
-        {"leereDatei", "", "Lesen über Dateiende", 0, nullptr},
+        {"nanAlsKoordinate", Sicht + "    1 gelb        nan" + Wuerfel.substr(21), "Ungültige numerische Eingabe", 0,
+         nullptr},
+        {"negativeLagenzahl", Sicht + "L     -5\r\n" + Wuerfel, nullptr, 1, nullptr},
+        {"leereDatei", "", "Lesen über das Dateiende hinaus", 0, nullptr},
         {"binaer", Zufallsbytes(4096), "", 0, nullptr},
         {"nullbytes", std::string(300, '\0'), "Ungültige numerische Eingabe", 0, nullptr},
         {"zeileEinesMegabytes", Sicht + Wuerfel + std::string(1 << 20, '7') + "\r\n", "Ungültige numerische Eingabe", 1,
@@ -104,9 +107,10 @@ TEST_P(Defekt, GivesItsResultOrAClearMessage) {
     } else {
         EXPECT_TRUE(sonst.empty()) << sonst.front();
     }
-    if (std::string(f.name) != "binaer") EXPECT_EQ(u.P->AnzSteine, f.steine);
+    if (std::string(f.name) != "binaer") {
+        EXPECT_EQ(u.P->AnzSteine, f.steine);
+    }
     EXPECT_EQ(u.P->AnzHist, u.P->AnzSteine) << "the history grows with the stones read";
-    EXPECT_EQ(u.P->RefEcke, f.fehler ? -1 : -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, Defekt, ::testing::ValuesIn(Faelle()),

@@ -1,11 +1,9 @@
-// The fields of the program's text files: numbers in fixed point with a
-// point as decimal separator, right-aligned in fields of a fixed width, and
-// the reading of such numbers back from their text. No locale is consulted
-// anywhere, so a file reads the same on every machine.
+// The fields of the program's files: numbers in fixed point with a point as
+// decimal separator, right-aligned in fields of a fixed width. No locale is
+// consulted, so a file is written the same on every machine.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,12 +22,6 @@ std::string FeldRechts(std::string_view s, int breite);
 // A value that rounds to zero is written without a minus sign.
 std::string ZahlFeld(double x, int breite = ZahlBreite, int stellen = ZahlStellen);
 std::string GanzzahlFeld(std::int64_t n, int breite);
-
-// One token as the reader takes it: a decimal number with optional sign,
-// point and exponent ("-12.5000", "3", "1e3"); nothing else, no "nan" or
-// "inf". Empty when the token is no number or out of range.
-std::optional<double> ZahlAusText(std::string_view token);
-std::optional<std::int32_t> GanzzahlAusText(std::string_view token);
 
 // Removes blanks and control characters from both ends.
 std::string Getrimmt(std::string_view s);

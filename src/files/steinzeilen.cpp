@@ -47,7 +47,7 @@ bool DreiPunkte(Textdatei& d, std::array<Punkt, 3>& q) {
 
 }  // namespace
 
-Textdatei& Datei(Programm& P) { return TextdateiVon(P); }
+Textdatei& Datei(Programm& P) { return *P.io.textdatei; }
 
 std::string SteinZeile(const Stn& s) {
     std::string z = FeldRechts(s.Name.substr(0, MaxNamenLaenge), FeldBreite);

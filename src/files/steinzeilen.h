@@ -6,7 +6,6 @@
 #include <string>
 
 #include "model/programm.h"
-#include "files/vorlaeufig.h"
 
 namespace q3d {
 
