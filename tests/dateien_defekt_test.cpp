@@ -61,6 +61,12 @@ std::vector<Fall> Faelle() {
         {"nanAlsKoordinate", Sicht + "    1 gelb        nan" + Wuerfel.substr(21), "Ungültige numerische Eingabe", 0,
          nullptr},
         {"negativeLagenzahl", Sicht + "L     -5\r\n" + Wuerfel, nullptr, 1, nullptr},
+        {"riesigeKastenzahl", Sicht + "M   2147483647" + [] {
+             std::string s;
+             for (int i = 0; i < 46; ++i) s += " 2147483647";
+             return s;
+         }() + "\r\n" + Wuerfel,
+         nullptr, 1, nullptr},
         {"leereDatei", "", "Lesen über das Dateiende hinaus", 0, nullptr},
         {"binaer", Zufallsbytes(4096), "", 0, nullptr},
         {"nullbytes", std::string(300, '\0'), "Ungültige numerische Eingabe", 0, nullptr},
@@ -78,6 +84,8 @@ std::vector<Fall> Faelle() {
         {"zwanzigtausendSteine", VieleSteine(20000), nullptr, MaxSlots - 1, BauwerkVollMeldung},
     };
 }
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
 class Defekt : public ::testing::TestWithParam<Fall> {};
 
