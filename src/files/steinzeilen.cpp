@@ -90,6 +90,12 @@ bool SteineLesen(Programm& P, const Punkt& verschiebung, const std::string* erst
         std::array<Punkt, 3> q;
         if (!DreiPunkte(d, q) || !d.ZeileUeberspringen()) return false;
 
+        // A type that the catalog cannot build into a solid has no vertices
+        // to turn onto the stored points; its line is passed over.
+        if (P.Bauwerk[0].Stein.Ecken.size() < 3) {
+            if (nameGelesen && !d.FeldLesen(FeldBreite, name)) return false;
+            continue;
+        }
         SteinEinpassen(P, q[0], q[1], q[2]);
         SteinVersetzen(P, Summe(DiffGlatt(P.Bauwerk[0].Stein.Ecken[0], q[0]), verschiebung));
         if (nameGelesen && !d.FeldLesen(FeldBreite, name)) return false;
