@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "view/sicht.h"
 
@@ -46,6 +47,12 @@ bool Trennt(const Randlinie& l, const Area& punkte) {
     return true;
 }
 
+// Image boxes with a gap between them: such faces cannot overlap, and the
+// cheap test spares the edge tests for most candidates.
+bool RahmenGetrennt(const Bildrahmen& a, const Bildrahmen& b) {
+    return a[1] < b[0] || b[1] < a[0] || a[3] < b[2] || b[3] < a[2];
+}
+
 bool KanteTrennt(const Area& kanten, const Area& punkte) {
     for (const Randlinie& l : kanten.Randlinien)
         if (Trennt(l, punkte)) return true;
@@ -55,7 +62,7 @@ bool KanteTrennt(const Area& kanten, const Area& punkte) {
 }  // namespace
 
 bool Ueberlappen(const Area& a, const Area& b) {
-    if (a.Schirm.empty() || b.Schirm.empty()) return false;
+    if (a.Schirm.empty() || b.Schirm.empty() || RahmenGetrennt(a.Rahmen, b.Rahmen)) return false;
     return !KanteTrennt(b, a) && !KanteTrennt(a, b);
 }
 
@@ -149,16 +156,23 @@ void VerdeckungSuchen(Programm& P, int i) {
     const Area& neu = sz.Fl[static_cast<size_t>(i)];
     Ex kandidaten;
     if (IstBau(P, sz)) {
-        // Only faces that share a raster cell can overlap. The marks are
-        // stamped with i + 1, so they never need clearing.
-        const int marke = i + 1;
+        // Only faces that share a raster cell can overlap. Every search
+        // stamps its own number, so the marks never need clearing.
+        if (sz.MarkenStand == std::numeric_limits<int>::max()) {
+            std::fill(sz.Marke.begin(), sz.Marke.end(), 0);
+            sz.MarkenStand = 0;
+        }
+        const int marke = ++sz.MarkenStand;
         Rast& r = P.Sicht.Raster;
         for (int s = neu.Zellen[2]; s <= neu.Zellen[3]; ++s)
             for (int z = neu.Zellen[0]; z <= neu.Zellen[1]; ++z)
+                // Faces enter the cells in the order they are built, so each
+                // cell lists the earlier faces first.
                 for (int g : r.Zelle(s, z)) {
-                    if (g >= i || sz.Marke[static_cast<size_t>(g)] == marke) continue;
+                    if (g >= i) break;
+                    if (sz.Marke[static_cast<size_t>(g)] == marke) continue;
                     sz.Marke[static_cast<size_t>(g)] = marke;
-                    kandidaten.push_back(g);
+                    if (!RahmenGetrennt(neu.Rahmen, sz.Rahmen[static_cast<size_t>(g)])) kandidaten.push_back(g);
                 }
         std::sort(kandidaten.begin(), kandidaten.end());
     } else {

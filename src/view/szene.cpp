@@ -43,6 +43,7 @@ void PlatzFuerFlaeche(Bfl& sz, int i) {
     if (sz.Folge.size() < n) sz.Folge.resize(n);
     if (sz.Platz.size() < n) sz.Platz.resize(n);
     if (sz.Marke.size() < n) sz.Marke.resize(n);
+    if (sz.Rahmen.size() < n) sz.Rahmen.resize(n);
 }
 
 // Empties a scene; the Area objects stay for reuse.
@@ -132,6 +133,10 @@ bool FlaecheAufbauen(const SichtZustand& sicht, Bfl& sz, int slot, const Stn& s,
         a.Randlinien[j] = {nx, ny, nx * p.x + ny * p.y - 0.001};
     }
     a.Grenzen = GrenzenBerechnen(a.Welt);
+    a.Rahmen = {a.Schirm[0].x, a.Schirm[0].x, a.Schirm[0].y, a.Schirm[0].y};
+    for (const Punkt& q : a.Schirm)
+        a.Rahmen = {std::min(a.Rahmen[0], q.x), std::max(a.Rahmen[1], q.x), std::min(a.Rahmen[2], q.y),
+                    std::max(a.Rahmen[3], q.y)};
     return true;
 }
 
@@ -196,6 +201,7 @@ void SteinInSzene(Programm& P, int slot) {
             continue;
         }
         if (bau) InsRaster(sicht.Raster, a, sz.AnzFl);
+        sz.Rahmen[static_cast<size_t>(sz.AnzFl)] = a.Rahmen;
         sz.Verdeckt[static_cast<size_t>(sz.AnzFl)].clear();
         // Until the next ordering the new face is drawn at its own index, so
         // that Folge stays a permutation even when no ordering follows.

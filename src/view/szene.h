@@ -18,6 +18,8 @@ inline constexpr int BauHoehe = 817;
 inline constexpr int ModelBreite = 326;
 inline constexpr int ModelHoehe = 309;
 
+using Bildrahmen = std::array<double, 4>;  // x min, x max, y min, y max
+
 struct Randlinie {
     double nx = 0, ny = 0, c = 0;
 };
@@ -36,6 +38,7 @@ struct Area {
     Grenzen6 Grenzen;
     double Tiefe = 0;
     std::array<std::int32_t, 4> Zellen{};  // first row, last row, first column, last column
+    Bildrahmen Rahmen{};                   // image box of Schirm
 };
 
 struct FolgeEintrag {
@@ -60,7 +63,11 @@ struct Bfl {
     std::vector<Ex> Verdeckt;
     std::vector<FolgeEintrag> Folge;
     Ex Platz;
-    Ex Marke;  // candidate marks of the covering search, stamped per new face
+    // The faces' image boxes once more, packed: the candidate search reads
+    // them for every face in a raster cell.
+    std::vector<Bildrahmen> Rahmen;
+    Ex Marke;  // candidate marks of the covering search, stamped per search
+    int MarkenStand = 0;  // the stamp of the last search
     std::int32_t AnzFl = 0;
     Leinwand* Bild = nullptr;
     Grenzen6 Grenzen;
