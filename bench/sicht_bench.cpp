@@ -74,6 +74,7 @@ public:
     void TextAus(int x, int y, const std::string& t) override { Rechteck(x, y, x + TextBreite(t), y + 16); }
     int TextBreite(const std::string& t) override { return static_cast<int>(t.size()) * 8; }
     int TextHoehe(const std::string&) override { return 16; }
+    Rasterbild Abbild() const override { return {breite, hoehe, pixel}; }
 
 private:
     void Setze(int x, int y, Farbwert c) {
@@ -173,11 +174,11 @@ void Burg(Programm& P, int seite, int schichten, int turmHoehe, int bergfried, i
             }
 }
 
-// The reference building of 5000 stones, or the full one of 9999, seen
-// whole as after zooming out.
+// The reference building of 5000 stones, or the full one of 9998 (9999
+// with the stone placed on it), seen whole as after zooming out.
 void Aufstellen(Programm& P, bool voll) {
     if (voll)
-        Burg(P, 44, 36, 60, 12, MaxSlots - 1);
+        Burg(P, 44, 36, 60, 12, MaxSlots - 2);  // room for the one more stone
     else
         Burg(P, 30, 26, 40, 8, 5000);
     Grenzen6 g = P.Bauwerk[1].Grenzen;
@@ -220,20 +221,6 @@ void Zaehler(benchmark::State& state, const Programm& P) {
     state.counters["Steine"] = P.AnzSteine;
     state.counters["Flaechen"] = b.AnzFl;
     state.counters["Relationen"] = static_cast<double>(relationen);
-    size_t eintraege = 0, zellenJeFlaeche = 0;
-    for (const Ex& z : P.Sicht.Raster.Zellen) eintraege += z.size();
-    for (int i = 0; i < b.AnzFl; ++i) {
-        const auto& z = b.Fl[static_cast<size_t>(i)].Zellen;
-        zellenJeFlaeche += static_cast<size_t>((z[1] - z[0] + 1) * (z[3] - z[2] + 1));
-    }
-    double besuche = 0;
-    for (int i = 0; i < b.AnzFl; ++i) {
-        const auto& z = b.Fl[static_cast<size_t>(i)].Zellen;
-        for (int sp = z[2]; sp <= z[3]; ++sp)
-            for (int ze = z[0]; ze <= z[1]; ++ze) besuche += static_cast<double>(const_cast<Rast&>(P.Sicht.Raster).Zelle(sp, ze).size());
-    }
-    state.counters["Rastereintraege"] = static_cast<double>(eintraege);
-    state.counters["BesucheJeFlaeche"] = besuche / b.AnzFl;
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     state.counters["SpitzeMB"] = static_cast<double>(r.ru_maxrss) / 1024;

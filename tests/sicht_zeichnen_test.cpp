@@ -257,7 +257,7 @@ TEST(ModellText, NameCountsAndStock) {
     }
 }
 
-TEST(Hauptfenster, ActivationClearsBauThenModel) {
+TEST(Fensterbilder, ActivationClearsBauThenModel) {
     Umgebung u;
     FormActivate(*u.P);
     EXPECT_EQ(u.bau.aufrufe, std::vector<std::string>{"Rechteck 0 0 1105 817"});
@@ -265,7 +265,7 @@ TEST(Hauptfenster, ActivationClearsBauThenModel) {
     EXPECT_EQ(u.P->Sicht.AktSzene, &u.P->Sicht.SzModel);
 }
 
-TEST(Hauptfenster, ChoosingAStoneShowsItInThePreview) {
+TEST(Fensterbilder, ChoosingAStoneShowsItInThePreview) {
     SichtUmgebung s;
     s.P.Form1["B4"].BeiKlick(s.P);
     EXPECT_EQ(s.model.Nur(Zeichnung::Polygon).size(), 3u);
@@ -275,7 +275,7 @@ TEST(Hauptfenster, ChoosingAStoneShowsItInThePreview) {
     EXPECT_EQ(texte[1].text, "Verbrauch:");
 }
 
-TEST(Hauptfenster, DiscardingTheBuildingClearsBauAndKeepsThePreview) {
+TEST(Fensterbilder, DiscardingTheBuildingClearsBauAndKeepsThePreview) {
     SichtUmgebung s;
     Programm& P = s.P;
     P.Form1["B1"].BeiKlick(P);

@@ -10,8 +10,8 @@
 #include "model/loeschen.h"
 #include "model/markieren.h"
 #include "model/setzen.h"
-#include "view/sicht.h"
 #include "view/drucken.h"
+#include "view/sicht.h"
 #include <utility>
 
 namespace q3d {
@@ -85,7 +85,7 @@ void FensterElemente(Formular& f) {
     f.Name = "Form1";
     f.Caption = "Quirlo3D";
     f.Breite = 1436;
-    f.Hoehe = 820;
+    f.Hoehe = 833;
     for (const Farbfeld& ff : Farbfelder) {
         Element e;
         e.Name = ff.name;
@@ -117,7 +117,9 @@ void FensterElemente(Formular& f) {
     model.Name = "Model";
     model.Art = Elementart::Bild;
     model.x = 1;
-    model.y = 508;
+    // The 31 palette rows end at y 520 with the fonts of this platform, so the
+    // preview sits just below them instead of under the last row.
+    model.y = 522;
     model.Breite = ModelBreite;
     model.Hoehe = ModelHoehe;
     f.Hinzufuegen(model);
@@ -240,9 +242,12 @@ void HauptfensterAufbauen(Programm& P) {
 }
 
 void FormActivate(Programm& P) {
-    // Once a stone is placed, activations (after a dialog closes, say) leave
-    // everything alone.
-    if (P.AnzSteine != 0) return;
+    // Only the first activation sets up. Later ones (after every message box
+    // or dialog) leave everything alone, also while the building is still
+    // empty: repeating the set-up would move the colour fields' border back
+    // to yellow without changing the colour, and forget the reference vertex.
+    if (P.Eingerichtet || P.AnzSteine != 0) return;
+    P.Eingerichtet = true;
     ProjektionSetzen(P);
     for (const Farbfeld& ff : Farbfelder) P.Form1[ff.name].Rahmen = std::string(ff.name) == "Bgelb";
     P.AnzSteine = 0;

@@ -154,7 +154,8 @@ void VerdeckungEintragen(Programm& P, int hinten, int vorn) {
 void VerdeckungSuchen(Programm& P, int i) {
     Bfl& sz = *P.Sicht.AktSzene;
     const Area& neu = sz.Fl[static_cast<size_t>(i)];
-    Ex kandidaten;
+    Ex& kandidaten = sz.Kandidaten;
+    kandidaten.clear();
     if (IstBau(P, sz)) {
         // Only faces that share a raster cell can overlap. Every search
         // stamps its own number, so the marks never need clearing.
@@ -217,9 +218,12 @@ void TopoSortieren(Programm& P) {
     P.io.fortschritt->Sanduhr(true);
     if (bau) BalkenZeigen(P, n);
 
+    // Only relations among the faces in use count.
+    auto inSzene = [n](int g) { return g >= 0 && g < n; };
     Ex eingang(static_cast<size_t>(n), 0);
     for (int f = 0; f < n; ++f)
-        for (int g : sz.Verdeckt[static_cast<size_t>(f)]) ++eingang[static_cast<size_t>(g)];
+        for (int g : sz.Verdeckt[static_cast<size_t>(f)])
+            if (inSzene(g)) ++eingang[static_cast<size_t>(g)];
     // The previous position of every face: the tie order within a round.
     for (int p = 0; p < n; ++p) sz.Platz[static_cast<size_t>(sz.Folge[static_cast<size_t>(p)].Flaeche)] = p;
     auto vorherigeFolge = [&](int a, int b) { return sz.Platz[static_cast<size_t>(a)] < sz.Platz[static_cast<size_t>(b)]; };
@@ -259,7 +263,7 @@ void TopoSortieren(Programm& P) {
         naechste.clear();
         for (int f : runde)
             for (int g : sz.Verdeckt[static_cast<size_t>(f)])
-                if (!platziert[static_cast<size_t>(g)] && --eingang[static_cast<size_t>(g)] == 0)
+                if (inSzene(g) && !platziert[static_cast<size_t>(g)] && --eingang[static_cast<size_t>(g)] == 0)
                     naechste.push_back(g);
         std::sort(naechste.begin(), naechste.end(), vorherigeFolge);
         runde.swap(naechste);

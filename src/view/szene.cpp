@@ -158,10 +158,8 @@ void ProjektionSetzen(Programm& P) {
     s.LageplanSkala = Massstab / LageplanTeiler;
 
     Rast& r = s.Raster;
-    const int breite = P.io.bau ? P.io.bau->Breite() : BauBreite;
-    const int hoehe = P.io.bau ? P.io.bau->Hoehe() : BauHoehe;
-    r.RasterSpalten = breite / ZellGroesse + 1;
-    r.RasterZeilen = hoehe / ZellGroesse + 1;
+    r.RasterSpalten = P.io.bau->Breite() / ZellGroesse + 1;
+    r.RasterZeilen = P.io.bau->Hoehe() / ZellGroesse + 1;
     r.ZellKapazitaet = RasterBudget / (r.RasterSpalten * r.RasterZeilen);
     r.Zellen.assign(static_cast<size_t>(r.RasterSpalten * r.RasterZeilen), Ex{});
 }
@@ -216,7 +214,6 @@ void BauNeuAufbauen(Programm& P) {
     SzeneLeeren(sz);
     RasterLeeren(P.Sicht.Raster);
     for (int s = 1; s <= P.AnzSteine; ++s) SteinInSzene(P, s);
-    P.Sicht.AktSzene = &sz;
     if (!P.Lagen.LageplanAktiv) {
         FlaechenOrdnen(P, 0);
         SzeneZeichnen(P);

@@ -68,6 +68,7 @@ struct Bfl {
     std::vector<Bildrahmen> Rahmen;
     Ex Marke;  // candidate marks of the covering search, stamped per search
     int MarkenStand = 0;  // the stamp of the last search
+    Ex Kandidaten;        // working list of the covering search
     std::int32_t AnzFl = 0;
     Leinwand* Bild = nullptr;
     Grenzen6 Grenzen;

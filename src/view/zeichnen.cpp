@@ -133,6 +133,7 @@ void SzeneZeichnen(Programm& P) {
     BildLoeschen(P);
     for (int p = sz.AnzFl - 1; p >= 0; --p) {
         Area& a = sz.Fl[static_cast<size_t>(sz.Folge[static_cast<size_t>(p)].Flaeche)];
+        if (static_cast<size_t>(a.SteinNr) >= P.Bauwerk.size()) continue;  // a stone taken away without a rebuild
         const SBw& s = P.Bauwerk[static_cast<size_t>(a.SteinNr)];
         // Depth cue: full brightness at the front of the building, the dark
         // values 1000 mm behind it and beyond (no wrapped channels).
