@@ -202,6 +202,7 @@ private slots:
 
     void DialogIsShownModallyUntilTheCoreClosesIt() {
         Formular& f = P().Form2;
+        f = Formular{};  // a dialog of this test's own, whatever the program's Form2 holds
         f.Name = "Form2";
         f.Caption = "Modell-Baustein drehen";
         f.Breite = 300;
