@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "files/baugruppe_datei.h"
+#include "files/bauwerk_datei.h"
 #include "layers/lagenbox.h"
 #include "layers/lageplan.h"
 #include "model/gruppe.h"
@@ -253,8 +255,9 @@ void FormKeyDown(Programm& P, int taste, Umschalt u) {
             ModellDrehen(P, 1, w.phi);
             ModellDrehen(P, 3, w.phi);
             break;
-        // 'A' (attach "Baugruppe.b3d"), 'B' (write it) and 'S' (save the
-        // building) come with the files.
+        case 'A': BaugruppeDateiAnbauen(P); break;
+        case 'B': BaugruppeDateiSpeichern(P); break;
+        case 'S': BauwerkSpeichern(P); break;
         default: break;
     }
 }
