@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "catalog/katalog.h"
+#include "fenster/hauptfenster.h"
 #include "model/bauwerk.h"
+#include "model/setzen.h"
+#include "support/doubles.h"
 
 using namespace q3d;
 
@@ -278,21 +281,6 @@ std::vector<std::string> Maengel(const Stn& s) {
     return m;
 }
 
-// The default reference vertex of a freshly chosen stone: the first vertex
-// at (xMin, yMin, zMin), else the first at xMin and zMin, else vertex 1.
-int RefEckeNachRegel(const Stn& s) {
-    const Grenzen6 g = GrenzenBerechnen(s.Ecken);
-    for (size_t i = 0; i < s.Ecken.size(); ++i) {
-        const Punkt& p = s.Ecken[i];
-        if (p.x == g.xMin && p.y == g.yMin && p.z == g.zMin) return static_cast<int>(i);
-    }
-    for (size_t i = 0; i < s.Ecken.size(); ++i) {
-        const Punkt& p = s.Ecken[i];
-        if (p.x == g.xMin && p.z == g.zMin) return static_cast<int>(i);
-    }
-    return 1;
-}
-
 // Does p lie inside an edge of some face (a T-junction, not a corner)?
 bool AufKante(const Stn& s, const Punkt& p) {
     for (const Ex& fl : s.Flaechen)
@@ -333,27 +321,51 @@ TEST_P(JederStein, KeepsTheFormatsLimits) {
     EXPECT_LE(b.AnzFlaechen, 150) << "the preview holds 150 faces";
 }
 
+// A started program whose current stone is stone `index`.
+struct Programmstart {
+    test::Umgebung u;
+    Programm& P;
+    explicit Programmstart(int index) : P(*u.P) {
+        FormActivate(P);
+        P.Bauwerk[0].Stein = SteinErzeugen(index, 0);
+        P.Bauwerk[0].Grenzen = GrenzenBerechnen(P.Bauwerk[0].Stein.Ecken);
+    }
+};
+
 TEST_P(JederStein, DefaultReferenceVertexIsARealCorner) {
-    const Stn s = SteinErzeugen(GetParam(), 0);
-    const int r = RefEckeNachRegel(s);
-    const Grenzen6 g = GrenzenBerechnen(s.Ecken);
-    const Punkt p = s.Ecken[static_cast<size_t>(r)];
+    Programmstart p(GetParam());
+    RefEckeStart(p.P);
+    const Stn& s = p.P.Bauwerk[0].Stein;
+    const int r = p.P.RefEcke;
+    ASSERT_GE(r, 0);
+    ASSERT_LT(r, static_cast<int>(s.Ecken.size()));
+    const Grenzen6& g = p.P.Bauwerk[0].Grenzen;
+    const Punkt q = s.Ecken[static_cast<size_t>(r)];
     bool benutzt = false;
     for (const Ex& fl : s.Flaechen)
         for (int e : fl) benutzt |= EckeVon(e) == r;
     EXPECT_TRUE(benutzt) << s.Name << ": vertex " << r << " is on no face";
-    EXPECT_FALSE(AufKante(s, p)) << s.Name << ": vertex " << r << " lies inside an edge";
+    EXPECT_FALSE(AufKante(s, q)) << s.Name << ": vertex " << r << " lies inside an edge";
     // either at the left front of the box or, by the fallback, on the foot
-    EXPECT_TRUE((p.x == g.xMin && p.z == g.zMin) || p.y == g.yMin) << s.Name << ": vertex " << r;
+    EXPECT_TRUE((q.x == g.xMin && q.z == g.zMin) || q.y == g.yMin) << s.Name << ": vertex " << r;
 }
 
-TEST_P(JederStein, FirstThreeVerticesSpanATriangle) {
-    // Files keep a stone by its vertices 0, 1, 2 and turn the catalog stone onto them.
-    const Stn s = SteinErzeugen(GetParam(), 0);
-    const Punkt a = Sub(s.Ecken[0], s.Ecken[1]), c = Sub(s.Ecken[2], s.Ecken[1]);
-    ASSERT_GT(Lg(a), 0.1) << s.Name;
-    ASSERT_GT(Lg(c), 0.1) << s.Name;
-    EXPECT_GT(Lg(Kr(a, c)) / (Lg(a) * Lg(c)), 0.05) << s.Name << ": vertices 0, 1, 2 in a line";
+TEST_P(JederStein, ComesBackFromItsFirstThreeVerticesAfterAnObliqueTurn) {
+    // Files keep a stone by its vertices 0, 1, 2; rebuilding turns the
+    // catalog stone onto them, so they must fix its position.
+    Programmstart p(GetParam());
+    const Stn katalog = p.P.Bauwerk[0].Stein;
+    const double w = 37 * M_PI / 180;
+    const Matrix R = MatMal(Achsdrehung({1, 2, 3}, std::sin(w), std::cos(w)), Drehmatrix(2, 0, -1));
+    Ep soll;
+    TrafoListe(katalog.Ecken, MatMal(Verschiebung({40, 25, -10}), R), soll);
+    ASSERT_TRUE(SteinEinpassen(p.P, soll[0], soll[1], soll[2]));
+    SteinVersetzen(p.P, DiffGlatt(p.P.Bauwerk[0].Stein.Ecken[0], soll[0]));
+    const Ep& ist = p.P.Bauwerk[static_cast<size_t>(p.P.AnzSteine)].Stein.Ecken;
+    ASSERT_EQ(ist.size(), soll.size());
+    for (size_t i = 0; i < ist.size(); ++i)
+        ASSERT_LT(Lg(Sub(ist[i], soll[i])), 0.003) << katalog.Name << ": vertex " << i;
+    EXPECT_TRUE(p.u.meldungen.gezeigt.empty()) << katalog.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Katalog, JederStein, ::testing::Range(0, KatalogGroesse),

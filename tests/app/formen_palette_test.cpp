@@ -1,8 +1,10 @@
 // The real main window, offscreen: every stone of the palette, the shaped
-// ones included, can be chosen by its button and shows in the preview.
+// ones included, can be chosen by its button and shows in the preview, and
+// shaped stones are placed corner to corner by a click into the building.
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "app/anwendung.h"
@@ -50,6 +52,35 @@ private slots:
             }
         }
         QCOMPARE(gewaehlt, 272);
+    }
+
+    void ShapedStoneIsPlacedOnACornerOfTheCube_data() {
+        QTest::addColumn<QString>("stein");
+        for (const char* s : {"95", "98", "102a", "130", "136", "181", "212", "289", "316", "320", "1437", "525"})
+            QTest::newRow(s) << QString(s);
+    }
+
+    void ShapedStoneIsPlacedOnACornerOfTheCube() {
+        QFETCH(QString, stein);
+        q3d::Programm& P = fenster->Kern();
+        auto* bau = fenster->findChild<QWidget*>(QStringLiteral("Bau"));
+        QVERIFY(bau);
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("B1")), Qt::LeftButton);
+        QTest::mouseClick(bau, Qt::LeftButton, {}, QPoint(500, 400));
+        QCOMPARE(P.AnzSteine, 1);
+        // the cube's top front left corner, where it shows in the view
+        const q3d::Punkt ecke{-12.5, 12.5, -12.5};
+        const q3d::Punkt bild = q3d::Trafo(P.Sicht.SzBau.Matrix, ecke);
+        QTest::mouseClick(fenster->findChild<QPushButton*>("B" + stein), Qt::LeftButton);
+        const int ref = P.RefEcke;
+        QVERIFY(ref >= 0);
+        QTest::mouseClick(bau, Qt::LeftButton, {}, QPoint(q3d::RundeGeradeInt(bild.x), q3d::RundeGeradeInt(bild.y)));
+        QCOMPARE(P.AnzSteine, 2);
+        const q3d::Stn& neu = P.Bauwerk[2].Stein;
+        QCOMPARE(QString::fromStdString(neu.Name), stein);
+        const q3d::Punkt r = neu.Ecken[static_cast<size_t>(ref)];
+        QVERIFY2(std::abs(r.x - ecke.x) < 0.0015 && std::abs(r.y - ecke.y) < 0.0015 && std::abs(r.z - ecke.z) < 0.0015,
+                 qPrintable(stein));
     }
 };
 
