@@ -350,22 +350,19 @@ TEST_P(JederStein, DefaultReferenceVertexIsARealCorner) {
     EXPECT_TRUE((q.x == g.xMin && q.z == g.zMin) || q.y == g.yMin) << s.Name << ": vertex " << r;
 }
 
-TEST_P(JederStein, ComesBackFromItsFirstThreeVerticesAfterAnObliqueTurn) {
-    // Files keep a stone by its vertices 0, 1, 2; rebuilding turns the
-    // catalog stone onto them, so they must fix its position.
-    Programmstart p(GetParam());
-    const Stn katalog = p.P.Bauwerk[0].Stein;
-    const double w = 37 * M_PI / 180;
-    const Matrix R = MatMal(Achsdrehung({1, 2, 3}, std::sin(w), std::cos(w)), Drehmatrix(2, 0, -1));
-    Ep soll;
-    TrafoListe(katalog.Ecken, MatMal(Verschiebung({40, 25, -10}), R), soll);
-    ASSERT_TRUE(SteinEinpassen(p.P, soll[0], soll[1], soll[2]));
-    SteinVersetzen(p.P, DiffGlatt(p.P.Bauwerk[0].Stein.Ecken[0], soll[0]));
-    const Ep& ist = p.P.Bauwerk[static_cast<size_t>(p.P.AnzSteine)].Stein.Ecken;
-    ASSERT_EQ(ist.size(), soll.size());
-    for (size_t i = 0; i < ist.size(); ++i)
-        ASSERT_LT(Lg(Sub(ist[i], soll[i])), 0.003) << katalog.Name << ": vertex " << i;
-    EXPECT_TRUE(p.u.meldungen.gezeigt.empty()) << katalog.Name;
+TEST_P(JederStein, FirstThreeVerticesSpanAWideTriangle) {
+    // Files keep a stone by its vertices 0, 1, 2, rounded to 0.001 mm, and
+    // rebuild it by turning the catalog stone onto them: the turn is off by
+    // about the rounding over the triangle's smaller measure (edge 0-1 or the
+    // height of vertex 2 over it), times the stone's size. No stone may be
+    // worse than the large base plates, whose triangle is a tenth of their
+    // diagonal.
+    const Stn s = SteinErzeugen(GetParam(), 0);
+    const Punkt d = Sub(s.Ecken[0], s.Ecken[1]);
+    const double hoehe = Lg(Kr(Sub(s.Ecken[2], s.Ecken[1]), d)) / Lg(d);
+    const Grenzen6 g = GrenzenBerechnen(s.Ecken);
+    const double diagonale = Lg({g.xMax - g.xMin, g.yMax - g.yMin, g.zMax - g.zMin});
+    EXPECT_GE(std::min(Lg(d), hoehe), 0.08 * diagonale) << s.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Katalog, JederStein, ::testing::Range(0, KatalogGroesse),

@@ -121,6 +121,8 @@ class Form:
         for f in self.flaechen:
             for p, _ in f:
                 neu(self.vertreter(p))
+        if not self.erste and len(pkt) >= 3:
+            pkt = dreieck_vorn(pkt)
         if self.anz_pkt is not None:
             assert len(pkt) <= self.anz_pkt, f"{len(pkt)} base points > {self.anz_pkt}"
             i = 0
@@ -167,6 +169,27 @@ def zwilling(listen):
             neu.append([a + 300 * b for a, b in zip(rv, rc)])
         res[k] = neu
     return res
+
+
+def dreieck_vorn(pkt, erster=None):
+    """Put three base points first that span a wide triangle: a file keeps a
+    stone by its vertices 0, 1 and 2 (rounded to 0.001 mm) and turns the
+    catalog stone onto them, so their edges at vertex 1 must be long and far
+    from parallel."""
+    def gerade_abstand(p, b, a):
+        d = sub(a, b)
+        return laenge(cross(sub(p, b), d)) / laenge(d)
+    best = None
+    for b in pkt:
+        a = erster if erster is not None else max(pkt, key=lambda p: laenge(sub(p, b)))
+        if laenge(sub(a, b)) < 1e-9 or b == erster:
+            continue
+        c = max(pkt, key=lambda p: gerade_abstand(p, b, a))
+        wert = min(laenge(sub(a, b)), gerade_abstand(c, b, a))
+        if best is None or wert > best[0] + 1e-9:
+            best = (wert, a, b, c)
+    _, a, b, c = best
+    return [a, b, c] + [p for p in pkt if p not in (a, b, c)]
 
 
 def umdrehen(pts, codes):

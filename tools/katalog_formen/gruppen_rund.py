@@ -2,7 +2,7 @@
 
 import math
 
-from .geometrie import Form
+from .geometrie import Form, dreieck_vorn
 from .katalog import Gruppe
 from .koerper import gerade_prisma, flaeche, bogen
 from .gruppen_dach import keil, stehend
@@ -23,7 +23,8 @@ def saeule():
         return (r * math.cos(math.radians(w)), y, r * math.sin(math.radians(w)))
 
     mitte_u, mitte_o = (0, -h, 0), (0, h, 0)
-    f = Form([1, 3, 2], 11, erste=[p(0, -h), mitte_u, p(viertel[1], -h)])
+    # vertex 1, the default reference vertex, is the centre of the foot
+    f = Form([1, 3, 2], 11, erste=[p(0, -h), mitte_u, p(-90, -h)])
     for q in range(4):
         bog = [w for w in winkel if q * 90 <= w <= (q + 1) * 90] + ([360.0] if q == 3 else [])
         bog = [w % 360 for w in bog]
@@ -184,8 +185,9 @@ def gruppen():
         # that the default reference vertex is the foot of the back end
         links = min(x for x, _ in umriss)
         fuss = min((p for p in umriss if p[0] == links), key=lambda p: p[1])
-        vorn = [fuss] + [p for p in umriss if p != fuss]
-        f = Form([], anz, erste=[(x, y, -12.5) for x, y in vorn] + [(x, y, 12.5) for x, y in vorn])
+        alle = [(x, y, -12.5) for x, y in umriss] + [(x, y, 12.5) for x, y in umriss]
+        erste = dreieck_vorn(alle, (fuss[0], fuss[1], -12.5))
+        f = Form([], anz, erste=erste)
         idx = {(round(x, 9), round(y, 9)): i for i, (x, y) in enumerate(umriss)}
         alle = list(stuecke) + [[idx[p] for p in pl] for pl in platten]
         gerade_prisma(f, umriss, alle, 'z', -12.5, 12.5, glatt=glatt)
