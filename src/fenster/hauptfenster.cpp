@@ -1,11 +1,14 @@
 #include "fenster/hauptfenster.h"
 
+#include "fenster/info.h"
+#include "material/listenfenster.h"
 #include "model/bauen.h"
 #include "model/distanz.h"
 #include "model/drehwinkel.h"
 #include "model/loeschen.h"
 #include "model/markieren.h"
 #include "model/setzen.h"
+#include "view/drucken.h"
 #include <utility>
 
 namespace q3d {
@@ -132,7 +135,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"&Datei", "Öffnen", "Eingabe1Click", {}},
         {"&Datei", "Speichern unter", "Ausgabe1Click", {}},
         {"&Datei", "Speichern", "SpeichernClick", {}},
-        {"&Datei", "Drucken", "Drucken1Click", {}},
+        {"&Datei", "Drucken", "Drucken1Click", Drucken1Click},
         {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", {}},
         {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", {}},
         {"&Datei", "Beenden", "Beenden1Click", Beenden1Click},
@@ -164,7 +167,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"Material", "Steinsuche", "Steinsuche1Click", {}},
         {"Material", "Verbrauch", "Verbrauch1Click", {}},
         {"Material", "Bausteinliste", "Bausteinliste1Click", {}},
-        {"Info", "Hilfe", "Hilfe1Click", {}},
+        {"Info", "Hilfe", "Hilfe1Click", Hilfe1Click},
         {"Info", "Version", "Version1Click", Version1Click},
     };
 }
@@ -230,6 +233,7 @@ void HauptfensterAufbauen(Programm& P) {
     P.Menue = MenueTabelle();
     DrehwinkelAufbauen(P);
     DistanzAufbauen(P);
+    MaterialAufbauen(P);
 }
 
 void FormActivate(Programm& P) {

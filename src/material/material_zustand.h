@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "catalog/katalog.h"
 
@@ -18,6 +20,12 @@ struct MaterialZustand {
     std::int32_t VorgabeAktiv = 0;                      // 1 while a selection is in force
     SteinFarbTabelle VorratTab{};                       // stock, [stone][colour]
     SteinFarbTabelle VerbautTab{};                      // stones in the building, not deleted
+
+    // The table every material list is built into: rows of text cells, all
+    // rows of one list equally long.
+    std::vector<std::vector<std::string>> MatTab;
+    std::string SuchName;        // stone type and colour the stone search looks for
+    std::uint8_t SuchFarbe = 0;
 };
 
 }  // namespace q3d

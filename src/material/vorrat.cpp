@@ -22,6 +22,16 @@ void KastenZaehlen(Programm& P, int kasten) {
     P.Material.VorgabeAktiv = 1;
 }
 
+void VorratBerechnen(Programm& P) {
+    for (int b = 0; b < KastenZahl; ++b) {
+        const std::int32_t n = P.Material.KastenAnz[static_cast<size_t>(b)];
+        if (n <= 0) continue;
+        for (int s = 0; s < KatalogGroesse; ++s)
+            for (int c = 0; c < FarbZahl; ++c)
+                P.Material.VorratTab[static_cast<size_t>(s)][static_cast<size_t>(c)] += n * KastenInhalt(s, c, b);
+    }
+}
+
 std::string VorgabeText(const Programm& P) {
     std::string text;
     for (int b = 0; b < KastenZahl; ++b) {

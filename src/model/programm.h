@@ -13,6 +13,7 @@
 #include "material/material_zustand.h"
 #include "model/bauwerk.h"
 #include "model/editier_zustand.h"
+#include "platform/ansi_textdatei.h"
 #include "platform/ports.h"
 #include "view/szene.h"
 
@@ -28,6 +29,7 @@ struct Ports {
     Fortschritt* fortschritt = nullptr;
     Zwischenablage* zwischenablage = nullptr;
     Formulare* formulare = nullptr;
+    Textdatei* textdatei = nullptr;  // null: the program's own file on disk
     Leinwand* bau = nullptr;       // image Bau, 1105 x 817
     Leinwand* model = nullptr;     // image Model, 326 x 309
     Leinwand* lageplan = nullptr;  // image Lageplan of the layer plan box
@@ -39,6 +41,7 @@ struct Programm {
     Programm& operator=(const Programm&) = delete;
 
     Ports io;
+    AnsiTextdatei Dateisystem;  // serves io.textdatei unless the front end brings its own
 
     // The building and the global editing values.
     BWT Bauwerk;  // grows up to MaxSlots; slot 0 is the current stone

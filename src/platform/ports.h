@@ -33,6 +33,13 @@ struct Bildpunkt {
     friend bool operator==(const Bildpunkt&, const Bildpunkt&) = default;
 };
 
+// A picture handed to the printer: rows of colours, red in the lowest byte.
+struct Rasterbild {
+    int Breite = 0;
+    int Hoehe = 0;
+    std::vector<Farbwert> Pixel;  // Breite * Hoehe, row after row
+};
+
 // One drawing surface (the images Bau, Model, Lageplan). The pen is always
 // black and one pixel wide; only its style switches between solid and clear.
 class Leinwand {
@@ -56,6 +63,8 @@ public:
     virtual void TextAus(int x, int y, const std::string& text) = 0;
     virtual int TextBreite(const std::string& text) = 0;
     virtual int TextHoehe(const std::string& text) = 0;
+    // The picture drawn so far (printing hands it to the printer).
+    virtual Rasterbild Abbild() const = 0;
 };
 
 // Message boxes. Questions have Yes and No; No cancels.
@@ -80,13 +89,6 @@ public:
     virtual ~Dateiwahl() = default;
     virtual std::optional<std::string> Oeffnen(const Dateifilter& f) = 0;
     virtual std::optional<std::string> Speichern(const Dateifilter& f) = 0;
-};
-
-// A picture handed to the printer: rows of colours, red in the lowest byte.
-struct Rasterbild {
-    int Breite = 0;
-    int Hoehe = 0;
-    std::vector<Farbwert> Pixel;  // Breite * Hoehe, row after row
 };
 
 class Drucker {
@@ -133,6 +135,45 @@ class Formulare {
 public:
     virtual ~Formulare() = default;
     virtual void ModalZeigen(const std::string& formularName) = 0;
+};
+
+// The shared text file through which every file of the program is written
+// and read, one operation at a time. Inside the program texts are UTF-8; the
+// file itself is Windows-1252 with CR LF line ends. Every call returns false
+// when it fails; Fehlertext then gives the reason in the user's language.
+// After a failure nothing more is read or written until the file is opened
+// or created anew.
+class Textdatei {
+public:
+    virtual ~Textdatei() = default;
+
+    // Writing. The content goes to a temporary file beside the target; only
+    // a successful Schliessen puts it in the target's place, so a failed
+    // write never destroys the file that stood there.
+    virtual bool Erzeugen(const std::string& name) = 0;
+    // The text right-aligned in a field of `breite` characters; a longer text
+    // is written whole.
+    virtual bool Schreiben(const std::string& text, int breite = 0) = 0;
+    virtual bool ZeileBeenden() = 0;
+
+    // Reading.
+    virtual bool Oeffnen(const std::string& name) = 0;
+    // Up to `anzahl` characters of the current line, fewer where the line
+    // ends sooner (anzahl < 0: the rest of the line); the line end stays.
+    virtual bool FeldLesen(int anzahl, std::string& feld) = 0;
+    // Numbers are tokens: blanks, tabs and line ends before them are
+    // skipped; a token ends at a blank, a tab or a line end.
+    virtual bool ZahlLesen(double& zahl) = 0;
+    virtual bool GanzzahlLesen(std::int32_t& zahl) = 0;
+    // Skips the rest of the current line and its line end.
+    virtual bool ZeileUeberspringen() = 0;
+    virtual bool Dateiende() const = 0;
+
+    // Ends reading or writing. A written file replaces its target here;
+    // after an earlier failure the temporary file is removed instead and the
+    // result is false.
+    virtual bool Schliessen() = 0;
+    virtual std::string Fehlertext() const = 0;
 };
 
 }  // namespace q3d

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/programm.h"
+#include "platform/ansi_textdatei.h"
 #include "platform/ports.h"
 
 namespace q3d::test {
@@ -68,6 +69,13 @@ public:
     // A fixed-pitch font: 7 pixels a character at size 10, scaled by size.
     int TextBreite(const std::string& t) override { return static_cast<int>(t.size()) * schriftGroesse * 7 / 10; }
     int TextHoehe(const std::string&) override { return schriftGroesse * 16 / 10; }
+    // A white picture of the canvas size, with the number of drawing calls
+    // in its first pixel so that a test can tell one picture from another.
+    Rasterbild Abbild() const override {
+        Rasterbild b{breite, hoehe, std::vector<Farbwert>(static_cast<size_t>(breite * hoehe), Weiss)};
+        if (!b.Pixel.empty()) b.Pixel[0] = static_cast<Farbwert>(aufrufe.size());
+        return b;
+    }
 
 private:
     static std::string Zahlen(std::initializer_list<int> z) {
@@ -148,6 +156,44 @@ public:
     }
 };
 
+// The real text file on disk, with a record of every call and a failure on
+// demand: the call numbered fehlerBeiAufruf (counting every call but
+// Dateiende and Fehlertext from 1; 0: none) fails with
+// fehlertext, as a full disk or a broken medium would, and the file behaves
+// as after any failure (a file being written is discarded on closing).
+class TextdateiDouble : public Textdatei {
+public:
+    AnsiTextdatei echt;
+    int fehlerBeiAufruf = 0;
+    std::string fehlertext = "Zu wenig Speicherplatz";
+    std::vector<std::string> aufrufe;  // "Erzeugen Haus.vor", "Schreiben 1g 5", ...
+
+    bool Erzeugen(const std::string& n) override { return Ruf("Erzeugen " + n) && echt.Erzeugen(n); }
+    bool Schreiben(const std::string& t, int b = 0) override {
+        return Ruf("Schreiben " + t + " " + std::to_string(b)) && echt.Schreiben(t, b);
+    }
+    bool ZeileBeenden() override { return Ruf("ZeileBeenden") && echt.ZeileBeenden(); }
+    bool Oeffnen(const std::string& n) override { return Ruf("Oeffnen " + n) && echt.Oeffnen(n); }
+    bool FeldLesen(int a, std::string& f) override { return Ruf("FeldLesen " + std::to_string(a)) && echt.FeldLesen(a, f); }
+    bool ZahlLesen(double& z) override { return Ruf("ZahlLesen") && echt.ZahlLesen(z); }
+    bool GanzzahlLesen(std::int32_t& z) override { return Ruf("GanzzahlLesen") && echt.GanzzahlLesen(z); }
+    bool ZeileUeberspringen() override { return Ruf("ZeileUeberspringen") && echt.ZeileUeberspringen(); }
+    bool Dateiende() const override { return echt.Dateiende(); }
+    bool Schliessen() override {
+        const bool ok = Ruf("Schliessen");
+        return echt.Schliessen() && ok;
+    }
+    std::string Fehlertext() const override { return echt.Fehlertext(); }
+
+private:
+    bool Ruf(const std::string& aufruf) {
+        aufrufe.push_back(aufruf);
+        if (static_cast<int>(aufrufe.size()) != fehlerBeiAufruf) return true;
+        echt.Abbrechen(fehlertext);
+        return false;
+    }
+};
+
 // All doubles together with the program that talks through them.
 struct Umgebung {
     MeldungenDouble meldungen;
@@ -157,6 +203,7 @@ struct Umgebung {
     FortschrittDouble fortschritt;
     ZwischenablageDouble zwischenablage;
     FormulareDouble formulare;
+    TextdateiDouble textdatei;
     LeinwandDouble bau{1105, 817};
     LeinwandDouble model{326, 309};
     LeinwandDouble lageplan{441, 209};
@@ -171,6 +218,7 @@ struct Umgebung {
         ports.fortschritt = &fortschritt;
         ports.zwischenablage = &zwischenablage;
         ports.formulare = &formulare;
+        ports.textdatei = &textdatei;
         ports.bau = &bau;
         ports.model = &model;
         ports.lageplan = &lageplan;

@@ -1,0 +1,10 @@
+// The menu "Info": "Hilfe" tells what the clipboard's metafile picture is.
+#pragma once
+
+#include "model/programm.h"
+
+namespace q3d {
+
+void Hilfe1Click(Programm& P);
+
+}  // namespace q3d

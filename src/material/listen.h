@@ -1,0 +1,25 @@
+// The material lists: each builder clears MatTab and fills it with a header
+// row, one row per stone type and colour that passes its test, in catalog
+// and colour order, and a total row "Ges.".
+#pragma once
+
+#include <string>
+
+#include "model/programm.h"
+
+namespace q3d {
+
+// "1g", "95ar", "16x12b": the trimmed list name and the colour letter.
+std::string Steinlabel(int stein, int farbe);
+
+// Stock and use: returns the number of stone rows.
+int VorratListe(Programm& P);
+// What the stock keeps beyond the building: returns the number of stone rows.
+int RestListe(Programm& P);
+// What the building needs beyond the stock: returns the number of stone rows.
+int FehlListe(Programm& P);
+// Use, with stock and rest while a selection is in force: returns the index
+// of the total row.
+int VerbrauchListe(Programm& P);
+
+}  // namespace q3d

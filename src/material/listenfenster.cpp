@@ -1,0 +1,173 @@
+#include "material/listenfenster.h"
+
+#include <string>
+
+#include "material/listen.h"
+#include "material/textexport.h"
+#include "material/vorgabe.h"
+
+namespace q3d {
+
+namespace {
+
+constexpr const char* KeineGebautenSteine = "Es gibt keine gebauten Steine.";
+
+struct Fensterplan {
+    const char* Box;
+    const char* Caption;
+    const char* Gitter;
+    const char* Schliess;
+    int x, y, Breite, Hoehe;
+    int Spalten;
+    int Spaltenbreite;
+    bool Editierbar;
+    Handler Schliessen;
+};
+
+// Needed height h: the box is h + m high unless the building view is less
+// than h + t high, then the view's height less d; the grid is the box less g.
+struct Hoehenregel {
+    int t, m, d, g;
+};
+
+constexpr Hoehenregel DreiSpaltenRegel{41, 41, 10, 44};
+constexpr Hoehenregel UebrigRegel{41, 64, 10, 44};
+constexpr Hoehenregel VerbrauchRegel{41, 41, 10, 41};
+
+void FensterAufbauen(Formular& f, const Fensterplan& p) {
+    Element box;
+    box.Name = p.Box;
+    box.Art = Elementart::Gruppe;
+    box.x = p.x;
+    box.y = p.y;
+    box.Breite = p.Breite;
+    box.Hoehe = p.Hoehe;
+    box.Text = p.Caption;
+    box.Fett = true;
+    box.Sichtbar = false;
+    f.Hinzufuegen(box);
+
+    Element x;
+    x.Name = p.Schliess;
+    x.Art = Elementart::Knopf;
+    x.Eltern = p.Box;
+    x.x = p.Breite - 29;
+    x.y = 8;
+    x.Breite = 21;
+    x.Hoehe = 21;
+    x.Text = "X";
+    x.BeiKlick = p.Schliessen;
+    f.Hinzufuegen(x);
+
+    Element g;
+    g.Name = p.Gitter;
+    g.Art = Elementart::Gitter;
+    g.Eltern = p.Box;
+    g.x = 8;
+    g.y = 36;
+    g.Breite = p.Breite - 16;
+    g.Hoehe = p.Hoehe - 44;
+    g.Gitter.Spalten = p.Spalten;
+    g.Gitter.Zeilen = 2;
+    g.Gitter.FesteZeilen = 1;
+    g.Gitter.FesteSpalten = 0;
+    g.Gitter.Editierbar = p.Editierbar;
+    g.Gitter.Spaltenbreiten.assign(static_cast<size_t>(p.Spalten), p.Spaltenbreite);
+    g.Gitter.Anpassen();
+    f.Hinzufuegen(g);
+}
+
+void Hinweis(Programm& P, const char* text) { P.io.meldungen->Meldung(text); }
+
+// Sizes the box to the list, copies MatTab into the grid and shows the box;
+// `linksOben` moves it to the window's top left corner first.
+void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r, bool linksOben) {
+    const auto& tab = P.Material.MatTab;
+    Element& b = P.Form1[box];
+    Element& g = P.Form1[gitter];
+    g.Gitter.Zeilen = static_cast<int>(tab.size());
+    g.Gitter.Spalten = tab.empty() ? 0 : static_cast<int>(tab.front().size());
+    g.Gitter.Anpassen();
+
+    const int bau = P.Form1["Bau"].Hoehe;
+    b.Hoehe = bau < h + r.t ? bau - r.d : h + r.m;
+    g.Hoehe = b.Hoehe - r.g;
+    g.y = r.g - 8;  // the grid ends 8 pixels above the box's bottom
+    if (linksOben) b.x = b.y = 0;
+    b.Sichtbar = true;
+    for (size_t z = 0; z < tab.size(); ++z)
+        for (size_t s = 0; s < tab[z].size(); ++s) g.Gitter.Zellen[z][s] = tab[z][s];
+}
+
+bool VorgabePruefen(Programm& P, const char* meldung) {
+    if (P.Material.VorgabeAktiv != 0) return true;
+    Hinweis(P, meldung);
+    return false;
+}
+
+void Verbergen(Programm& P, const char* box) { P.Form1[box].Sichtbar = false; }
+
+void Aktion(Programm& P, const std::string& handler, Handler h) {
+    for (Menueintrag& m : P.Menue)
+        if (m.HandlerName == handler) m.Aktion = h;
+}
+
+}  // namespace
+
+void MaterialAufbauen(Programm& P) {
+    Formular& f = P.Form1;
+    VorgabeAufbauen(f);
+    FensterAufbauen(f, {"MatBox", "Steinevorrat", "Mat", "SchliessMat", 664, 152, 185, 177, 3, 50, false,
+                        SchliessMatClick});
+    FensterAufbauen(f, {"Uebrig", "Übrige Steine", "Rest", "SchliessUebrig", 0, 0, 185, 153, 3, 50, false,
+                        SchliessUebrigClick});
+    FensterAufbauen(f, {"Fehlt", "Fehlende Steine", "Fehl", "SchliessFehlt", 329, 35, 185, 153, 3, 50, false,
+                        SchliessFehltClick});
+    FensterAufbauen(f, {"VerbrauchBox", "Verbrauch", "Verbrauch", "SchliessVerbrauch", 554, 0, 196, 153, 5, 34,
+                        true, SchliessVerbrauchClick});
+    f["Verbrauch"].Gitter.Spaltenbreiten.back() = 27;
+
+    Aktion(P, "Vorgabe1Click", Vorgabe1Click);
+    Aktion(P, "Vorrat1Click", Vorrat1Click);
+    Aktion(P, "brigeSteine1Click", brigeSteine1Click);
+    Aktion(P, "fehlendeSteine1Click", fehlendeSteine1Click);
+    Aktion(P, "Verbrauch1Click", Verbrauch1Click);
+}
+
+void Vorrat1Click(Programm& P) {
+    if (!VorgabePruefen(P, "Für die Auflistung des Steineevorrats ist eine Materialvorgabe notwendig.")) return;
+    const int n = VorratListe(P);
+    ListeZeigen(P, "MatBox", "Mat", (n + 2) * ListenZeilenhoehe + 20, DreiSpaltenRegel, true);
+    VorratsdateiSchreiben(P);
+}
+
+void brigeSteine1Click(Programm& P) {
+    if (!VorgabePruefen(P, "Für die Auflistung der übrigen Steine ist eine Materialvorgabe notwendig.")) return;
+    const int n = RestListe(P);
+    ListeZeigen(P, "Uebrig", "Rest", (n + 2) * ListenZeilenhoehe + 20, UebrigRegel, false);
+}
+
+void fehlendeSteine1Click(Programm& P) {
+    if (!VorgabePruefen(P, "Für die Auflistung der fehlenden Steine ist eine Materialvorgabe notwendig.")) return;
+    const int n = FehlListe(P);
+    ListeZeigen(P, "Fehlt", "Fehl", (n + 2) * ListenZeilenhoehe + 20, DreiSpaltenRegel, false);
+}
+
+void Verbrauch1Click(Programm& P) {
+    if (P.AnzSteine < 1) {
+        Hinweis(P, KeineGebautenSteine);
+        return;
+    }
+    const int n = VerbrauchListe(P) - 1;
+    ListeZeigen(P, "VerbrauchBox", "Verbrauch", (n + 3) * ListenZeilenhoehe + 5, VerbrauchRegel, true);
+    auto& breiten = P.Form1["Verbrauch"].Gitter.Spaltenbreiten;
+    breiten.assign(breiten.size(), 34);
+    if (breiten.size() == 5) breiten.back() = 27;
+}
+
+void SchliessMatClick(Programm& P) { Verbergen(P, "MatBox"); }
+void SchliessUebrigClick(Programm& P) { Verbergen(P, "Uebrig"); }
+void SchliessFehltClick(Programm& P) { Verbergen(P, "Fehlt"); }
+void SchliessVerbrauchClick(Programm& P) { Verbergen(P, "VerbrauchBox"); }
+
+}  // namespace q3d

@@ -1,0 +1,182 @@
+#include "platform/ansi_textdatei.h"
+
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "platform/zeichensatz.h"
+
+namespace q3d {
+
+namespace {
+
+// The reasons as the user reads them, from the system's error number.
+std::string Grund(int nummer, const char* sonst) {
+    switch (nummer) {
+        case ENOENT:
+        case ENOTDIR:
+            return "Datei nicht gefunden";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case ETXTBSY:
+            return "Dateizugriff verweigert";
+        case ENOSPC:
+        case EDQUOT:
+            return "Zu wenig Speicherplatz";
+        default:
+            return sonst;
+    }
+}
+
+constexpr const char* Schreibfehler = "Fehler beim Schreiben der Datei";
+constexpr const char* Lesefehler = "Fehler beim Lesen der Datei";
+
+bool Trenner(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool Zeilenende(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+AnsiTextdatei::~AnsiTextdatei() { Verwerfen(); }
+
+std::string AnsiTextdatei::TemporaerName(const std::string& name) { return name + ".~tmp"; }
+
+bool AnsiTextdatei::Fehlschlag(const std::string& text) {
+    if (!gestoert_) fehler_ = text;
+    gestoert_ = true;
+    return false;
+}
+
+bool AnsiTextdatei::Bereit(Art art) {
+    if (gestoert_) return false;
+    if (art_ != art) return Fehlschlag(art == Art::Lesen ? "Datei nicht zum Lesen geöffnet"
+                                                         : "Datei nicht zum Schreiben geöffnet");
+    return true;
+}
+
+void AnsiTextdatei::Verwerfen() {
+    if (art_ == Art::Schreiben) {
+        aus_.close();
+        std::error_code ec;
+        std::filesystem::remove(TemporaerName(ziel_), ec);
+    }
+    art_ = Art::Zu;
+    inhalt_.clear();
+    pos_ = 0;
+}
+
+bool AnsiTextdatei::Erzeugen(const std::string& name) {
+    Verwerfen();
+    gestoert_ = false;
+    fehler_.clear();
+    ziel_ = name;
+    errno = 0;
+    aus_.clear();
+    aus_.open(TemporaerName(name), std::ios::binary | std::ios::trunc);
+    if (!aus_.is_open()) return Fehlschlag(Grund(errno, "Datei kann nicht erzeugt werden"));
+    art_ = Art::Schreiben;
+    return true;
+}
+
+bool AnsiTextdatei::Schreiben(const std::string& text, int breite) {
+    if (!Bereit(Art::Schreiben)) return false;
+    const std::string bytes = Utf8NachAnsi(text);
+    errno = 0;
+    if (static_cast<int>(bytes.size()) < breite)
+        aus_ << std::string(static_cast<size_t>(breite) - bytes.size(), ' ');
+    aus_ << bytes;
+    if (!aus_.good()) return Fehlschlag(Grund(errno, Schreibfehler));
+    return true;
+}
+
+bool AnsiTextdatei::ZeileBeenden() { return Schreiben("\r\n"); }
+
+bool AnsiTextdatei::Oeffnen(const std::string& name) {
+    Verwerfen();
+    gestoert_ = false;
+    fehler_.clear();
+    ziel_ = name;
+    errno = 0;
+    std::ifstream ein(name, std::ios::binary);
+    if (!ein.is_open()) return Fehlschlag(Grund(errno, "Datei kann nicht geöffnet werden"));
+    std::ostringstream puffer;
+    puffer << ein.rdbuf();
+    if (ein.bad()) return Fehlschlag(Grund(errno, Lesefehler));
+    inhalt_ = puffer.str();
+    pos_ = 0;
+    art_ = Art::Lesen;
+    return true;
+}
+
+bool AnsiTextdatei::FeldLesen(int anzahl, std::string& feld) {
+    if (!Bereit(Art::Lesen)) return false;
+    const size_t anfang = pos_;
+    while (pos_ < inhalt_.size() && !Zeilenende(inhalt_[pos_]) &&
+           (anzahl < 0 || pos_ - anfang < static_cast<size_t>(anzahl)))
+        ++pos_;
+    feld = AnsiNachUtf8(inhalt_.substr(anfang, pos_ - anfang));
+    return true;
+}
+
+bool AnsiTextdatei::Token(std::string& token) {
+    if (!Bereit(Art::Lesen)) return false;
+    while (pos_ < inhalt_.size() && Trenner(inhalt_[pos_])) ++pos_;
+    if (pos_ >= inhalt_.size()) return Fehlschlag("Lesen über das Dateiende hinaus");
+    const size_t anfang = pos_;
+    while (pos_ < inhalt_.size() && !Trenner(inhalt_[pos_])) ++pos_;
+    token = inhalt_.substr(anfang, pos_ - anfang);
+    if (token[0] == '+') token.erase(0, 1);
+    return true;
+}
+
+bool AnsiTextdatei::ZahlLesen(double& zahl) {
+    std::string t;
+    if (!Token(t)) return false;
+    const auto [ende, ec] = std::from_chars(t.data(), t.data() + t.size(), zahl);
+    if (ec != std::errc() || ende != t.data() + t.size()) return Fehlschlag("Ungültige numerische Eingabe");
+    return true;
+}
+
+bool AnsiTextdatei::GanzzahlLesen(std::int32_t& zahl) {
+    std::string t;
+    if (!Token(t)) return false;
+    const auto [ende, ec] = std::from_chars(t.data(), t.data() + t.size(), zahl);
+    if (ec != std::errc() || ende != t.data() + t.size()) return Fehlschlag("Ungültige numerische Eingabe");
+    return true;
+}
+
+bool AnsiTextdatei::ZeileUeberspringen() {
+    if (!Bereit(Art::Lesen)) return false;
+    while (pos_ < inhalt_.size() && !Zeilenende(inhalt_[pos_])) ++pos_;
+    if (pos_ < inhalt_.size() && inhalt_[pos_] == '\r') ++pos_;
+    if (pos_ < inhalt_.size() && inhalt_[pos_] == '\n') ++pos_;
+    return true;
+}
+
+bool AnsiTextdatei::Dateiende() const { return art_ != Art::Lesen || pos_ >= inhalt_.size(); }
+
+bool AnsiTextdatei::Schliessen() {
+    if (art_ != Art::Schreiben) {
+        Verwerfen();
+        return !gestoert_;
+    }
+    if (!gestoert_) {
+        errno = 0;
+        aus_.flush();
+        if (!aus_.good()) Fehlschlag(Grund(errno, Schreibfehler));
+        aus_.close();
+        if (!gestoert_ && aus_.fail()) Fehlschlag(Grund(errno, Schreibfehler));
+    }
+    if (!gestoert_) {
+        std::error_code ec;
+        std::filesystem::rename(TemporaerName(ziel_), ziel_, ec);
+        if (ec) Fehlschlag(Grund(ec.value(), Schreibfehler));
+    }
+    Verwerfen();  // removes the temporary file unless it became the target
+    return !gestoert_;
+}
+
+}  // namespace q3d
