@@ -9,6 +9,7 @@
 #include "model/markieren.h"
 #include "model/setzen.h"
 #include "view/drucken.h"
+#include "view/sicht.h"
 #include <utility>
 
 namespace q3d {
@@ -82,7 +83,7 @@ void FensterElemente(Formular& f) {
     f.Name = "Form1";
     f.Caption = "Quirlo3D";
     f.Breite = 1436;
-    f.Hoehe = 820;
+    f.Hoehe = 833;
     for (const Farbfeld& ff : Farbfelder) {
         Element e;
         e.Name = ff.name;
@@ -114,7 +115,9 @@ void FensterElemente(Formular& f) {
     model.Name = "Model";
     model.Art = Elementart::Bild;
     model.x = 1;
-    model.y = 508;
+    // The 31 palette rows end at y 520 with the fonts of this platform, so the
+    // preview sits just below them instead of under the last row.
+    model.y = 522;
     model.Breite = ModelBreite;
     model.Hoehe = ModelHoehe;
     f.Hinzufuegen(model);
@@ -237,9 +240,13 @@ void HauptfensterAufbauen(Programm& P) {
 }
 
 void FormActivate(Programm& P) {
-    // Once a stone is placed, activations (after a dialog closes, say) leave
-    // everything alone.
-    if (P.AnzSteine != 0) return;
+    // Only the first activation sets up. Later ones (after every message box
+    // or dialog) leave everything alone, also while the building is still
+    // empty: repeating the set-up would move the colour fields' border back
+    // to yellow without changing the colour, and forget the reference vertex.
+    if (P.Eingerichtet || P.AnzSteine != 0) return;
+    P.Eingerichtet = true;
+    ProjektionSetzen(P);
     for (const Farbfeld& ff : Farbfelder) P.Form1[ff.name].Rahmen = std::string(ff.name) == "Bgelb";
     P.AnzSteine = 0;
     P.Sicht.SzBau.AnzFl = 0;
@@ -251,7 +258,10 @@ void FormActivate(Programm& P) {
     P.Lagen.LageplanAktiv = false;
     P.Sicht.SzBau.Bild = P.io.bau;
     P.Sicht.SzModel.Bild = P.io.model;
+    P.Sicht.AktSzene = &P.Sicht.SzBau;
+    BildLoeschen(P);
     P.Sicht.AktSzene = &P.Sicht.SzModel;
+    BildLoeschen(P);
     P.Titel = StandardTitel;
 }
 
@@ -276,6 +286,7 @@ void BSteineClick(Programm& P, const std::string& caption) {
     P.AutoRefEcke = false;
     P.Bauwerk[0].Grenzen = GrenzenBerechnen(P.Bauwerk[0].Stein.Ecken);
     RefEckeStart(P);
+    ModellZeigen(P);
 }
 
 void FarbClick(Programm& P, const std::string& feld) {
@@ -284,6 +295,7 @@ void FarbClick(Programm& P, const std::string& feld) {
         P.Form1[Farbfelder[i].name].Rahmen = gewaehlt;
         if (gewaehlt) P.AktFarbe = static_cast<std::uint8_t>(i);
     }
+    ModellZeigen(P);
 }
 
 }  // namespace q3d

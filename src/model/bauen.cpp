@@ -1,6 +1,10 @@
 #include "model/bauen.h"
 
 #include "material/vorrat.h"
+#include "view/sicht.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace q3d {
 
@@ -21,15 +25,16 @@ void HistorieEintragen(Programm& P, std::int32_t eintrag) {
 
 bool SteinAnfuegen(Programm& P, const Stn& s) {
     if (P.AnzSteine + 1 >= MaxSlots) return false;
-    // s is often a stone of the building itself (slot 0, or a marked stone
-    // being copied): copy it before the array grows and moves its stones.
-    SBw neu;
-    neu.Stein = s;
-    neu.Stein.Name = s.Name.substr(0, MaxNamenLaenge);
-    neu.Zustand = Normal;
+    // The source is often a stone of the building itself (slot 0 when
+    // placing, a marked stone when copying a group): copy it before the
+    // building grows and moves its stones.
+    Stn kopie = s;
+    kopie.Name.resize(std::min(kopie.Name.size(), static_cast<size_t>(MaxNamenLaenge)));
     ++P.AnzSteine;
     if (P.Bauwerk.size() <= static_cast<size_t>(P.AnzSteine)) P.Bauwerk.resize(static_cast<size_t>(P.AnzSteine) + 1);
-    P.Bauwerk[static_cast<size_t>(P.AnzSteine)] = std::move(neu);
+    SBw& neu = P.Bauwerk[static_cast<size_t>(P.AnzSteine)];
+    neu.Stein = std::move(kopie);
+    neu.Zustand = Normal;
     HistorieEintragen(P, P.AnzSteine);
     return true;
 }
@@ -43,12 +48,14 @@ void BauwerkVerwerfen(Programm& P) {
     P.Titel = StandardTitel;
     P.Sicht.SzBau.AnzFl = 0;
     P.RefPktGesetzt = false;
+    BildLoeschen(P);
     P.AnzSteine = 0;
     P.AnzHist = 0;
     VerbautLoeschen(P);
     for (Lgg& l : P.Lagen.Lagentabelle) l = Lgg{};
     P.Lagen.Lagenzahl = 1;
     VorgabeLoeschen(P);
+    ModellText(P);
 }
 
 void alleslschen1Click(Programm& P) { BauwerkVerwerfen(P); }

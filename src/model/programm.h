@@ -70,6 +70,9 @@ struct Programm {
     // Set by "Beenden": the front end then closes the main window, which
     // asks the closing questions (FormClose).
     bool SchliessenAngefordert = false;
+    // Set by the first activation of the main window, whose set-up must not
+    // run again: the window is activated anew whenever a message box closes.
+    bool Eingerichtet = false;
 };
 
 }  // namespace q3d
