@@ -23,7 +23,7 @@ test: deps
 
 # The README's picture of the main window, drawn offscreen by the start test.
 screenshot: build
-	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/start_test
+	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/modell_test AWallOfTenStones
 
 bench: build
 	$(BUILD)/q3d_bench

@@ -201,7 +201,9 @@ private slots:
     }
 
     void DialogIsShownModallyUntilTheCoreClosesIt() {
+        // A dialog of its own: the program's controls of Form2 are not needed.
         Formular& f = P().Form2;
+        f.Elemente.clear();
         f.Name = "Form2";
         f.Caption = "Modell-Baustein drehen";
         f.Breite = 300;
