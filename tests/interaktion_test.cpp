@@ -125,7 +125,7 @@ TEST(Tasten, OtherKeysDoNothing) {
     b.Slot(1).Zustand = Markiert;
     BSteineClick(b.p, "5");
     const Stn vorher = b.p.Bauwerk[0].Stein;
-    for (int taste : std::initializer_list<int>{'K', 'M', '1', ' ', 13, 'S', 'A', 'B'}) FormKeyDown(b.p, taste, {});
+    for (int taste : std::initializer_list<int>{'K', 'M', '1', ' ', 13}) FormKeyDown(b.p, taste, {});
     EXPECT_EQ(b.p.AnzSteine, 1);
     EXPECT_EQ(b.p.Bauwerk[0].Stein, vorher);
     EXPECT_TRUE(b.meldungen.gezeigt.empty());

@@ -1,6 +1,9 @@
 #include "fenster/hauptfenster.h"
 
 #include "fenster/info.h"
+#include "layers/lagenbox.h"
+#include "files/baugruppe_datei.h"
+#include "files/bauwerk_datei.h"
 #include "material/listenfenster.h"
 #include "model/bauen.h"
 #include "model/distanz.h"
@@ -135,12 +138,12 @@ void FensterElemente(Formular& f) {
 
 std::vector<Menueintrag> MenueTabelle() {
     return {
-        {"&Datei", "Öffnen", "Eingabe1Click", {}},
-        {"&Datei", "Speichern unter", "Ausgabe1Click", {}},
-        {"&Datei", "Speichern", "SpeichernClick", {}},
+        {"&Datei", "Öffnen", "Eingabe1Click", Eingabe1Click},
+        {"&Datei", "Speichern unter", "Ausgabe1Click", Ausgabe1Click},
+        {"&Datei", "Speichern", "SpeichernClick", SpeichernClick},
         {"&Datei", "Drucken", "Drucken1Click", Drucken1Click},
-        {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", {}},
-        {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", {}},
+        {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", SpeichernBaugruppe1Click},
+        {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click},
         {"&Datei", "Beenden", "Beenden1Click", Beenden1Click},
         {"Bearbeiten", "Kopieren", "Kopieren1Click", Kopieren1Click},
         {"Bearbeiten", "Verschieben", "Verschieben1Click", Verschieben1Click},
@@ -237,6 +240,7 @@ void HauptfensterAufbauen(Programm& P) {
     DrehwinkelAufbauen(P);
     DistanzAufbauen(P);
     MaterialAufbauen(P);
+    LagenAufbauen(P);
 }
 
 void FormActivate(Programm& P) {
@@ -268,9 +272,9 @@ void FormActivate(Programm& P) {
 bool FormClose(Programm& P) {
     P.SchliessenAngefordert = false;
     if (!P.io.meldungen->Frage("Quirlo3D schließen?")) return false;
-    if (P.AnzSteine > 1 && P.io.meldungen->Frage(P.Titel + " speichern?")) {
-        // Saving under the building's name comes with the construction file.
-    }
+    // A save that fails keeps the window open: closing now would lose the
+    // building, and the error box has told the builder why.
+    if (P.AnzSteine > 1 && P.io.meldungen->Frage(P.Titel + " speichern?")) return BauwerkSpeichern(P);
     return true;
 }
 

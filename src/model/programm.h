@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog/vektor.h"
+#include "files/datei_zustand.h"
 #include "fenster/formular.h"
 #include "fenster/zahltext.h"
 #include "layers/lagen_zustand.h"
@@ -59,6 +60,7 @@ struct Programm {
     EditierZustand Editieren;    // group matrix, dialog values, click state
     LagenZustand Lagen;          // layer table, layer plan
     MaterialZustand Material;    // boxes, stock, use counts, lists
+    DateiZustand Dateien;        // what the file dialogs remember
 
     // The windows as data: the main window and the two dialogs.
     Formular Form1;

@@ -201,9 +201,8 @@ private slots:
     }
 
     void DialogIsShownModallyUntilTheCoreClosesIt() {
-        // A dialog of its own: the program's controls of Form2 are not needed.
         Formular& f = P().Form2;
-        f.Elemente.clear();
+        f = Formular{};  // a dialog of the test's own, not the program's rotation dialog
         f.Name = "Form2";
         f.Caption = "Modell-Baustein drehen";
         f.Breite = 300;
