@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
@@ -16,6 +20,7 @@
 
 #include "app/eingabe.h"
 #include "fenster/hauptfenster.h"
+#include "files/bauwerk_datei.h"
 #include "view/interaktion.h"
 
 namespace q3d::app {
@@ -57,6 +62,11 @@ Hauptfenster::Hauptfenster()
     ports.model = &model_;
     ports.lageplan = &lageplan_;
     P_ = std::make_unique<Programm>(ports);
+    // Numbers in the dialog fields and grids use the user's decimal
+    // separator (German settings show 22,500); a separator that is no
+    // single plain character keeps the core's comma.
+    if (const QString trenner = QLocale().decimalPoint(); trenner.size() == 1 && trenner[0].unicode() < 128)
+        P_->Region.Dezimaltrenner = static_cast<char>(trenner[0].unicode());
     fortschritt_.Verbinden(P_.get(), [this]() -> QProgressBar* {
         return ansicht_ ? qobject_cast<QProgressBar*>(ansicht_->Widget("ProgressBar1")) : nullptr;
     });
@@ -124,6 +134,16 @@ void Hauptfenster::Maus(const std::string& bild, bool runter, Maustaste t, Umsch
     if (bild == "Model") h = runter ? ModelMouseDown : ModelMouseUp;
     if (bild == "Lageplan") h = runter ? LageplanMouseDown : LageplanMouseUp;
     if (h) Aufrufen([h, t, u, x, y](Programm& P) { h(P, t, u, x, y); });
+}
+
+void Hauptfenster::DateiOeffnen(const QString& pfad) {
+    const QFileInfo datei(pfad);
+    QDir::setCurrent(datei.absolutePath());
+    const std::string name = QFile::encodeName(datei.absoluteFilePath()).toStdString();
+    Aufrufen([name](Programm& P) {
+        P.Dateien.OpenDialog1 = name;
+        BauwerkLesen(P, name);
+    });
 }
 
 void Hauptfenster::Aufrufen(const Handler& h) {
