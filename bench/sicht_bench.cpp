@@ -30,8 +30,14 @@ public:
     void Schrift(int, bool) override {}
     void Schriftfarbe(Farbwert) override {}
     void Rechteck(int x1, int y1, int x2, int y2) override {
-        for (int y = std::max(0, y1); y < std::min(hoehe, y2); ++y)
-            for (int x = std::max(0, x1); x < std::min(breite, x2); ++x) Setze(x, y, pinsel);
+        // Within a limit only the parts inside it are filled, as a real
+        // canvas clips a rectangle.
+        if (!begrenzt) {
+            Fuellen({x1, y1, x2, y2});
+            return;
+        }
+        for (const Bildrechteck& b : grenzen)
+            Fuellen({std::max(x1, b.x1), std::max(y1, b.y1), std::min(x2, b.x2), std::min(y2, b.y2)});
     }
     void Polygon(const std::vector<Bildpunkt>& p) override {
         int y0 = hoehe, y1 = -1;
@@ -74,13 +80,38 @@ public:
     int TextBreite(const std::string& t) override { return static_cast<int>(t.size()) * 8; }
     int TextHoehe(const std::string&) override { return 16; }
     Rasterbild Abbild() const override { return {breite, hoehe, pixel}; }
+    bool Ausschnitt(const std::vector<Bildrechteck>& r) override {
+        if (maske.empty()) maske.assign(pixel.size(), 0);
+        grenzen = r;
+        Maskieren(1);
+        begrenzt = true;
+        return true;
+    }
+    void AusschnittAufheben() override {
+        Maskieren(0);
+        begrenzt = false;
+    }
 
 private:
+    void Fuellen(const Bildrechteck& r) {
+        for (int y = std::max(0, r.y1); y < std::min(hoehe, r.y2); ++y)
+            for (int x = std::max(0, r.x1); x < std::min(breite, r.x2); ++x) Setze(x, y, pinsel);
+    }
+    void Maskieren(char wert) {
+        for (const Bildrechteck& b : grenzen)
+            for (int y = std::max(0, b.y1); y < std::min(hoehe, b.y2); ++y)
+                for (int x = std::max(0, b.x1); x < std::min(breite, b.x2); ++x) maske[static_cast<size_t>(y * breite + x)] = wert;
+    }
     void Setze(int x, int y, Farbwert c) {
-        if (x >= 0 && y >= 0 && x < breite && y < hoehe) pixel[static_cast<size_t>(y * breite + x)] = c;
+        if (x < 0 || y < 0 || x >= breite || y >= hoehe) return;
+        const size_t i = static_cast<size_t>(y * breite + x);
+        if (!begrenzt || maske[i]) pixel[i] = c;
     }
     int breite, hoehe;
     std::vector<Farbwert> pixel;
+    std::vector<char> maske;  // while begrenzt: the pixels that may change
+    std::vector<Bildrechteck> grenzen;
+    bool begrenzt = false;
     Farbwert pinsel = Weiss;
     bool solide = true;
     Bildpunkt stift;
@@ -259,20 +290,25 @@ void BM_BauNeuAufbauen(benchmark::State& state) {
     Zaehler(state, P);
 }
 
-// One more stone on top of the keep, then taken away again (untimed), so
-// that every iteration places into the same building.
+// One more stone on top of the keep, placed as SteinSetzen places it; then
+// taken away again (untimed) and the view redrawn, so that every iteration
+// places into the same building.
 void BM_EinSteinSetzen(benchmark::State& state) {
     Programm& P = *Platz(state.range(0)).P;
     BauNeuAufbauen(P);
     Bfl& b = P.Sicht.SzBau;
     const Grenzen6 g = b.Grenzen;
+    const Ex runden = b.Runde;
+    const int rundenStand = b.RundenStand;
+    int teilweise = 0;
     for (auto _ : state) {
         const int vorher = b.AnzFl;
         Setzen(P, "1", {(g.xMin + g.xMax) / 2, g.yMax + 12.5, (g.zMin + g.zMax) / 2}, 1);
         SteinInSzene(P, P.AnzSteine);
         FlaechenOrdnen(P, vorher);
         ModellText(P);
-        SzeneZeichnen(P);
+        teilweise += b.Gezeichnet.Gueltig && b.Gezeichnet.AnzFl == vorher;
+        SzeneTeilweiseZeichnen(P, vorher);
 
         state.PauseTiming();
         for (int i = 0; i < vorher; ++i) std::erase_if(b.Verdeckt[static_cast<size_t>(i)], [&](int f) { return f >= vorher; });
@@ -281,11 +317,15 @@ void BM_EinSteinSetzen(benchmark::State& state) {
         for (int p = 0; p < b.AnzFl; ++p)
             if (b.Folge[static_cast<size_t>(p)].Flaeche < vorher) b.Folge[rest++] = b.Folge[static_cast<size_t>(p)];
         b.AnzFl = vorher;
+        b.Runde = runden;
+        b.RundenStand = rundenStand;
         --P.AnzSteine;
         --P.AnzHist;
         P.Bauwerk.resize(static_cast<size_t>(P.AnzSteine) + 1);
+        SzeneZeichnen(P);
         state.ResumeTiming();
     }
+    state.counters["Teilweise"] = benchmark::Counter(teilweise, benchmark::Counter::kAvgIterations);
     Zaehler(state, P);
 }
 

@@ -45,6 +45,7 @@ void PlatzFuerFlaeche(Bfl& sz, int i) {
     if (sz.Platz.size() < n) sz.Platz.resize(n);
     if (sz.Rahmen.size() < n) sz.Rahmen.resize(n);
     if (sz.Ausdehnung.size() < n) sz.Ausdehnung.resize(n);
+    if (sz.Pixelbox.size() < n) sz.Pixelbox.resize(n);
     if (sz.EckenAnfang.size() < n + 1) sz.EckenAnfang.resize(n + 1);
 }
 
@@ -63,6 +64,7 @@ void SzeneLeeren(Bfl& sz) {
     sz.AnzFl = 0;
     sz.VollGemeldet = false;
     sz.RundenStand = -1;
+    sz.Gezeichnet.Gueltig = false;
 }
 
 // (p2 - p1) x (p1 - p0), not yet unit length: outward for the
@@ -155,6 +157,10 @@ void Packen(Bfl& sz, const Area& a, int i) {
     const size_t f = static_cast<size_t>(i);
     sz.Rahmen[f] = a.Rahmen;
     sz.Ausdehnung[f] = a.Grenzen;
+    Pixelrahmen& box = sz.Pixelbox[f];
+    box = {a.Punkte[0].x, a.Punkte[0].x, a.Punkte[0].y, a.Punkte[0].y};
+    for (const Bildpunkt& q : a.Punkte)
+        box = {std::min(box.x0, q.x), std::max(box.x1, q.x), std::min(box.y0, q.y), std::max(box.y1, q.y)};
     const size_t anfang = static_cast<size_t>(sz.EckenAnfang[f]);
     sz.Bildecken.resize(anfang);
     sz.Bildkanten.resize(anfang);
@@ -200,6 +206,7 @@ void SteinInSzene(Programm& P, int slot) {
         sz.AnzFl = 0;
         sz.VollGemeldet = false;
         sz.RundenStand = -1;
+        sz.Gezeichnet.Gueltig = false;
         RasterLeeren(sicht.Raster);
         stein.Grenzen = GrenzenBerechnen(stein.Stein.Ecken);
         sz.Grenzen = stein.Grenzen;

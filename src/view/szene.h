@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/vektor.h"
@@ -19,6 +21,11 @@ inline constexpr int ModelBreite = 326;
 inline constexpr int ModelHoehe = 309;
 
 using Bildrahmen = std::array<double, 4>;  // x min, x max, y min, y max
+
+// The box of a face's polygon in whole pixels, corners included.
+struct Pixelrahmen {
+    int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+};
 
 // An image point as the ordering reads it.
 struct Bildecke {
@@ -51,6 +58,21 @@ struct FolgeEintrag {
     std::int32_t Eingang = 0;  // in-count
 };
 
+// What the last drawing of the building view put on its image: enough to
+// tell, after a placement, which cells of the image can change.
+struct Zeichenstand {
+    bool Gueltig = false;  // the image shows exactly this drawing
+    std::int32_t AnzFl = 0;
+    Ex Position;  // per face: its position in Folge
+    // Per slot of Bauwerk: what the colour of its faces depends on.
+    std::vector<std::pair<std::int32_t, std::uint8_t>> Steine;  // Zustand, Farbe
+    q3d::Matrix Matrix;
+    double zMin = 0;  // front of the building: the depth cue
+    std::string Titel;
+    bool Marke = false;
+    Bildpunkt MarkenPunkt;
+};
+
 // Capacities of one scene; the containers grow up to them as needed.
 struct SzenenKapazitaet {
     int Flaechen;
@@ -68,11 +90,13 @@ struct Bfl {
     std::vector<Ex> Verdeckt;
     std::vector<FolgeEintrag> Folge;
     Ex Platz;
-    // What the covering search reads of every candidate, once more and
-    // packed, so that comparing two faces touches little memory: the image
-    // boxes, the extremes, and the image corners and edge lines of face f
-    // at Bildecken and Bildkanten [EckenAnfang[f]] up to EckenAnfang[f + 1].
+    // What the covering search and the redraw read of every face, once
+    // more and packed, so that going through many faces touches little
+    // memory: the image boxes, the extremes, and the image corners and edge
+    // lines of face f at Bildecken and Bildkanten [EckenAnfang[f]] up to
+    // EckenAnfang[f + 1].
     std::vector<Bildrahmen> Rahmen;
+    std::vector<Pixelrahmen> Pixelbox;  // the box of Punkte, for redrawing
     std::vector<Grenzen6> Ausdehnung;
     std::vector<Bildecke> Bildecken;
     std::vector<Randlinie> Bildkanten;
@@ -97,6 +121,7 @@ struct Bfl {
     bool VollGemeldet = false;
     // Set once per ordering run when a covering relation did not fit.
     bool TopologieGemeldet = false;
+    Zeichenstand Gezeichnet;  // the building view only
 };
 
 // A face listed in a raster cell, with what the covering search needs of
