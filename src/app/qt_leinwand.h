@@ -17,7 +17,7 @@ namespace q3d::app {
 
 QColor QFarbe(Farbwert c);
 
-class QtLeinwand final : public Leinwand {
+class QtLeinwand : public Leinwand {
 public:
     QtLeinwand(int breite, int hoehe);
 

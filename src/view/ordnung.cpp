@@ -94,7 +94,6 @@ int DavorNachGrenzen(const Grenzen6& ga, const Grenzen6& gb) {
 }
 
 bool DavorNachEbenen(const Area& a, const Area& b, const Punkt& B);
-bool RundenNachtragen(Programm& P, int erste);
 
 }  // namespace
 
@@ -368,68 +367,6 @@ void NachRundenOrdnen(Bfl& sz, const Ex& anzahl, const std::vector<char>& zyklus
     }
 }
 
-// The sort after faces erste..AnzFl-1 were added to a scene whose last sort
-// met no cycle: only the faces that the new ones cover, directly or through
-// others, can move to a later round, so only they are counted again. Gives
-// exactly the order of TopoSortieren; false (nothing changed but rounds)
-// when the last sort cannot serve or the new relations close a cycle.
-bool RundenNachtragen(Programm& P, int erste) {
-    Bfl& sz = *P.Sicht.AktSzene;
-    const int n = sz.AnzFl;
-    if (erste <= 0 || erste > n || sz.RundenStand != erste) return false;
-    auto inSzene = [n](int g) { return g >= 0 && g < n; };
-    sz.Runde.resize(static_cast<size_t>(n));
-    // The new faces and everything below them.
-    std::vector<char> betroffen(static_cast<size_t>(n), 0);
-    Ex liste;
-    for (int f = erste; f < n; ++f) {
-        betroffen[static_cast<size_t>(f)] = 1;
-        liste.push_back(f);
-        sz.Runde[static_cast<size_t>(f)] = 1;
-    }
-    for (size_t k = 0; k < liste.size(); ++k)
-        for (int g : sz.Verdeckt[static_cast<size_t>(liste[k])])
-            if (inSzene(g) && !betroffen[static_cast<size_t>(g)]) {
-                betroffen[static_cast<size_t>(g)] = 1;
-                liste.push_back(g);
-            }
-    // A face keeps at least its old round: its covering faces outside this
-    // part keep theirs. New faces start behind the old faces that cover them.
-    for (auto [hinten, vorn] : sz.NeueRelationen)
-        if (inSzene(hinten) && inSzene(vorn) && !betroffen[static_cast<size_t>(vorn)])
-            sz.Runde[static_cast<size_t>(hinten)] =
-                std::max(sz.Runde[static_cast<size_t>(hinten)], sz.Runde[static_cast<size_t>(vorn)] + 1);
-    // Kahn's order over the part: each face one round behind its coverers.
-    Ex eingang(static_cast<size_t>(n), 0);
-    for (int f : liste)
-        for (int g : sz.Verdeckt[static_cast<size_t>(f)])
-            if (inSzene(g)) ++eingang[static_cast<size_t>(g)];
-    Ex bereit;
-    for (int f : liste)
-        if (eingang[static_cast<size_t>(f)] == 0) bereit.push_back(f);
-    size_t fertig = 0;
-    while (!bereit.empty()) {
-        const int f = bereit.back();
-        bereit.pop_back();
-        ++fertig;
-        for (int g : sz.Verdeckt[static_cast<size_t>(f)]) {
-            if (!inSzene(g)) continue;
-            sz.Runde[static_cast<size_t>(g)] =
-                std::max(sz.Runde[static_cast<size_t>(g)], sz.Runde[static_cast<size_t>(f)] + 1);
-            if (--eingang[static_cast<size_t>(g)] == 0) bereit.push_back(g);
-        }
-    }
-    if (fertig < liste.size()) return false;  // a cycle through a new face
-
-    int runden = 0;
-    for (int f = 0; f < n; ++f) runden = std::max(runden, sz.Runde[static_cast<size_t>(f)]);
-    Ex anzahl(static_cast<size_t>(runden) + 1, 0);
-    for (int f = 0; f < n; ++f) ++anzahl[static_cast<size_t>(sz.Runde[static_cast<size_t>(f)])];
-    NachRundenOrdnen(sz, anzahl, std::vector<char>(anzahl.size(), 0), {});
-    sz.RundenStand = n;
-    return true;
-}
-
 }  // namespace
 
 // The sort places the faces in rounds: each round takes every unplaced face
@@ -499,6 +436,68 @@ void TopoSortieren(Programm& P) {
     sz.RundenStand = std::find(zyklus.begin(), zyklus.end(), 1) == zyklus.end() ? n : -1;
     P.io.fortschritt->Sanduhr(false);
     if (bau) BalkenVerbergen(P);
+}
+
+// Only the faces that the new ones cover, directly or through others, can
+// move to a later round; every other face keeps its round.
+bool RundenNachtragen(Programm& P, int erste) {
+    Bfl& sz = *P.Sicht.AktSzene;
+    const int n = sz.AnzFl;
+    if (erste <= 0 || erste > n || sz.RundenStand != erste) return false;
+    auto inSzene = [n](int g) { return g >= 0 && g < n; };
+    sz.Runde.resize(static_cast<size_t>(n));
+    // The new faces and everything below them.
+    std::vector<char> betroffen(static_cast<size_t>(n), 0);
+    Ex liste;
+    for (int f = erste; f < n; ++f) {
+        betroffen[static_cast<size_t>(f)] = 1;
+        liste.push_back(f);
+        sz.Runde[static_cast<size_t>(f)] = 1;
+    }
+    for (size_t k = 0; k < liste.size(); ++k)
+        for (int g : sz.Verdeckt[static_cast<size_t>(liste[k])])
+            if (inSzene(g) && !betroffen[static_cast<size_t>(g)]) {
+                betroffen[static_cast<size_t>(g)] = 1;
+                liste.push_back(g);
+            }
+    // A face keeps at least its old round: its covering faces outside this
+    // part keep theirs. New faces start behind the old faces that cover them.
+    for (auto [hinten, vorn] : sz.NeueRelationen)
+        if (inSzene(hinten) && inSzene(vorn) && !betroffen[static_cast<size_t>(vorn)])
+            sz.Runde[static_cast<size_t>(hinten)] =
+                std::max(sz.Runde[static_cast<size_t>(hinten)], sz.Runde[static_cast<size_t>(vorn)] + 1);
+    // Kahn's order over the part: each face one round behind its coverers.
+    Ex eingang(static_cast<size_t>(n), 0);
+    for (int f : liste)
+        for (int g : sz.Verdeckt[static_cast<size_t>(f)])
+            if (inSzene(g)) ++eingang[static_cast<size_t>(g)];
+    Ex bereit;
+    for (int f : liste)
+        if (eingang[static_cast<size_t>(f)] == 0) bereit.push_back(f);
+    size_t fertig = 0;
+    while (!bereit.empty()) {
+        const int f = bereit.back();
+        bereit.pop_back();
+        ++fertig;
+        for (int g : sz.Verdeckt[static_cast<size_t>(f)]) {
+            if (!inSzene(g)) continue;
+            sz.Runde[static_cast<size_t>(g)] =
+                std::max(sz.Runde[static_cast<size_t>(g)], sz.Runde[static_cast<size_t>(f)] + 1);
+            if (--eingang[static_cast<size_t>(g)] == 0) bereit.push_back(g);
+        }
+    }
+    if (fertig < liste.size()) {  // a cycle through a new face
+        sz.RundenStand = -1;
+        return false;
+    }
+
+    int runden = 0;
+    for (int f = 0; f < n; ++f) runden = std::max(runden, sz.Runde[static_cast<size_t>(f)]);
+    Ex anzahl(static_cast<size_t>(runden) + 1, 0);
+    for (int f = 0; f < n; ++f) ++anzahl[static_cast<size_t>(sz.Runde[static_cast<size_t>(f)])];
+    NachRundenOrdnen(sz, anzahl, std::vector<char>(anzahl.size(), 0), {});
+    sz.RundenStand = n;
+    return true;
 }
 
 bool PunktInFlaeche(const Area& a, int x, int y) {

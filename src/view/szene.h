@@ -56,6 +56,7 @@ struct Area {
 struct FolgeEintrag {
     std::int32_t Flaeche = 0;
     std::int32_t Eingang = 0;  // in-count
+    friend bool operator==(const FolgeEintrag&, const FolgeEintrag&) = default;
 };
 
 // What the last drawing of the building view put on its image: enough to
