@@ -1,17 +1,18 @@
 // Comparing pictures pixel for pixel in the front-end tests: on a mismatch
-// the actual picture and a difference picture go to the folder "bilder"
-// beside the test program, where tools/referenzen-annehmen finds them.
+// the actual picture and a difference picture go to a folder beside the
+// test program (the build folder).
 #pragma once
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 
 namespace q3d::test {
 
-inline QString Bilderordner() {
-    const QString ordner = QCoreApplication::applicationDirPath() + QStringLiteral("/bilder");
+inline QString Bilderordner(const QString& name) {
+    const QString ordner = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
     QDir().mkpath(ordner);
     return ordner;
 }
@@ -47,10 +48,10 @@ inline QImage Differenzbild(const QImage& ist, const QImage& soll) {
     return d;
 }
 
-// Writes name.ist.png and name.diff.png into the pictures folder; returns
-// where the actual picture went.
-inline QString AbweichungSchreiben(const QString& name, const QImage& ist, const QImage& soll) {
-    const QString basis = Bilderordner() + QLatin1Char('/') + name;
+// Writes name.ist.png and, given the expected picture, name.diff.png into
+// the folder; returns where the actual picture went.
+inline QString AbweichungSchreiben(const QString& ordner, const QString& name, const QImage& ist, const QImage& soll) {
+    const QString basis = ordner + QLatin1Char('/') + name;
     Vergleichbar(ist).save(basis + QStringLiteral(".ist.png"));
     if (!soll.isNull()) Differenzbild(ist, soll).save(basis + QStringLiteral(".diff.png"));
     return basis + QStringLiteral(".ist.png");

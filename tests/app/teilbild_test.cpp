@@ -129,7 +129,7 @@ private slots:
             SzeneZeichnen(P);
             const QImage ganz = q.bau.Bild();
             if (test::Unterschiede(teil, ganz) != 0) {
-                const QString wo = test::AbweichungSchreiben(QStringLiteral("teilbild"), teil, ganz);
+                const QString wo = test::AbweichungSchreiben(test::Bilderordner(QStringLiteral("abweichungen")), QStringLiteral("teilbild"), teil, ganz);
                 QFAIL(qPrintable(QStringLiteral("placement %1 differs from the complete picture: %2").arg(k).arg(wo)));
             }
         }
