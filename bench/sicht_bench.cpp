@@ -171,9 +171,12 @@ void Setzen(Programm& P, const char* name, Punkt d, int farbe, bool quer) {
 }
 
 // A walled castle on the 25 mm grid: four walls, bricks "4" in front and
-// behind, cubes at the sides; a tower ring of cubes outside each corner;
-// and a square keep of bricks crossed layer by layer, built up until the
-// building has `ziel` stones.
+// behind, cubes at the sides, roof stones along the top of the front and
+// back walls; a tower ring of cubes outside each corner with a pyramid
+// stone on every top cube; an arcade of arches "95" carrying bricks in
+// front; columns "179" stacked in the courtyard's corners; and a square
+// keep of bricks crossed layer by layer, built up until the building has
+// `ziel` stones.
 void Burg(Programm& P, int seite, int schichten, int turmHoehe, int bergfried, int ziel) {
     constexpr double M = 25;
     int farbe = 0;
@@ -194,6 +197,24 @@ void Burg(Programm& P, int seite, int schichten, int turmHoehe, int bergfried, i
                 for (int dx = -1; dx <= 1; ++dx)
                     for (int dz = -1; dz <= 1; ++dz)
                         if (dx != 0 || dz != 0) Setzen(P, "1", {(cx + dx) * M, s * M, (cz + dz) * M}, farbe++ % 3);
+    const double oben = schichten * M - M / 2;
+    for (int k = 0; k < seite; ++k) {
+        Setzen(P, "208", {k * M - M / 2, oben, 0}, 3);
+        Setzen(P, "208", {k * M - M / 2, oben, (seite - 1) * M}, 3);
+    }
+    for (int cx : {-2, seite + 1})
+        for (int cz : {-2, seite + 1})
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dz = -1; dz <= 1; ++dz)
+                    if (dx != 0 || dz != 0)
+                        Setzen(P, "212", {(cx + dx) * M - M / 2, turmHoehe * M - M / 2, (cz + dz) * M + M / 2}, 1);
+    for (int j = 0; 2 * j + 1 < seite; ++j) {
+        Setzen(P, "95", {(2 * j + 0.5) * M, -M / 2, -3 * M}, 2);
+        Setzen(P, "4", {(2 * j + 0.5) * M, M, -3 * M}, 0);
+    }
+    for (double x : {2 * M, (seite - 3) * M})
+        for (double z : {2 * M, (seite - 3) * M})
+            for (int h = 0; h < 3; ++h) Setzen(P, "179", {x, 2 * h * M + M / 2, z}, farbe++ % 4);
     const double x0 = (seite - bergfried) / 2.0 * M, z0 = x0;
     for (int s = 0; P.AnzSteine < ziel; ++s)
         for (int r = 0; r < bergfried && P.AnzSteine < ziel; ++r)

@@ -4,11 +4,10 @@
 #include "view/ordnung.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
-#include <thread>
 
+#include "view/parallel.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -206,7 +205,6 @@ struct Befund {
 // search would record them, so the relations come out the same.
 constexpr int ParallelAb = 2048;
 constexpr int BlockGroesse = 256;
-constexpr unsigned MaxFaeden = 8;
 
 // The faces before i whose image boxes meet that of face i, ascending.
 void KandidatenSuchen(const Programm& P, const Bfl& sz, int i, Ex& kandidaten) {
@@ -267,41 +265,30 @@ void BefundeEintragen(Programm& P, int i, const Befund* anfang, const Befund* en
     }
 }
 
-// The covering search of the faces erste..AnzFl-1 on several threads.
+// The covering search of the faces erste..AnzFl-1 on several threads; the
+// decisions are recorded afterwards in the order of the faces.
 void VerdeckungenParallelSuchen(Programm& P, int erste) {
     Bfl& sz = *P.Sicht.AktSzene;
-    const int bloecke = (sz.AnzFl - erste + BlockGroesse - 1) / BlockGroesse;
+    const int anzahl = sz.AnzFl - erste;
     struct Block {
         std::vector<Befund> befunde;
         std::vector<size_t> ende;  // per face: the end of its decisions
     };
-    std::vector<Block> ergebnis(static_cast<size_t>(bloecke));
-    std::atomic<int> naechster{0};
-    auto arbeiten = [&P, &sz, &ergebnis, &naechster, erste, bloecke] {
+    std::vector<Block> ergebnis(static_cast<size_t>((anzahl + BlockGroesse - 1) / BlockGroesse));
+    Verteilen(anzahl, BlockGroesse, [&](int von, int bis) {
+        Block& block = ergebnis[static_cast<size_t>(von / BlockGroesse)];
         Ex kandidaten;
-        for (int b = naechster++; b < bloecke; b = naechster++) {
-            Block& block = ergebnis[static_cast<size_t>(b)];
-            const int von = erste + b * BlockGroesse;
-            const int bis = std::min(sz.AnzFl, von + BlockGroesse);
-            for (int i = von; i < bis; ++i) {
-                BefundeSuchen(P, sz, i, kandidaten, block.befunde);
-                block.ende.push_back(block.befunde.size());
-            }
+        for (int i = erste + von; i < erste + bis; ++i) {
+            BefundeSuchen(P, sz, i, kandidaten, block.befunde);
+            block.ende.push_back(block.befunde.size());
         }
-    };
-    {
-        const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, MaxFaeden);
-        std::vector<std::jthread> helfer;
-        for (unsigned t = 1; t < faeden; ++t) helfer.emplace_back(arbeiten);
-        arbeiten();
-    }
-    for (int b = 0; b < bloecke; ++b) {
-        const Block& block = ergebnis[static_cast<size_t>(b)];
+    });
+    int i = erste;
+    for (const Block& block : ergebnis) {
         size_t anfang = 0;
-        for (size_t k = 0; k < block.ende.size(); ++k) {
-            const int i = erste + b * BlockGroesse + static_cast<int>(k);
-            BefundeEintragen(P, i, block.befunde.data() + anfang, block.befunde.data() + block.ende[k]);
-            anfang = block.ende[k];
+        for (size_t ende : block.ende) {
+            BefundeEintragen(P, i++, block.befunde.data() + anfang, block.befunde.data() + ende);
+            anfang = ende;
             P.io.fortschritt->Schritt();
         }
     }

@@ -8,6 +8,7 @@
 
 #include "layers/lageplan.h"
 #include "material/vorrat.h"
+#include "view/parallel.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -49,18 +50,10 @@ void PlatzFuerFlaeche(Bfl& sz, int i) {
     if (sz.EckenAnfang.size() < n + 1) sz.EckenAnfang.resize(n + 1);
 }
 
-// Empties a scene; the Area objects stay for reuse.
+// Empties a scene. The Area objects and their arrays stay for reuse; a face
+// gets its arrays sized, its covered list emptied and its place in Folge
+// when it is built again, and nothing reads a face beyond AnzFl.
 void SzeneLeeren(Bfl& sz) {
-    for (int i = 0; i < sz.AnzFl; ++i) {
-        Area& a = sz.Fl[static_cast<size_t>(i)];
-        a.Welt.clear();
-        a.Schirm.clear();
-        a.Punkte.clear();
-        a.Kanten.clear();
-        a.Randlinien.clear();
-        sz.Verdeckt[static_cast<size_t>(i)].clear();
-        sz.Folge[static_cast<size_t>(i)] = {i, 0};
-    }
     sz.AnzFl = 0;
     sz.VollGemeldet = false;
     sz.RundenStand = -1;
@@ -99,21 +92,24 @@ void InsRaster(Rast& r, const Area& a, int i) {
         for (int z = a.Zellen[0]; z <= a.Zellen[1]; ++z) r.Zelle(s, z).push_back(b);
 }
 
-// Builds face f of stone s into slot AnzFl of the scene; false when the
-// face is not visible.
-bool FlaecheAufbauen(const SichtZustand& sicht, Bfl& sz, int slot, const Stn& s, int f) {
+// Does face f of stone s face the viewer? Gives its unit normal.
+bool Sichtbar(const SichtZustand& sicht, const Stn& s, int f, Punkt& normale) {
     const Ex& eintraege = s.Flaechen[static_cast<size_t>(f)];
-    const size_t n = eintraege.size();
-    if (n < 3) return false;
-    auto ecke = [&](size_t j) { return s.Ecken[static_cast<size_t>(EckeVon(eintraege[j]))]; };
+    if (eintraege.size() < 3) return false;
+    auto ecke = [&](size_t j) -> const Punkt& { return s.Ecken[static_cast<size_t>(EckeVon(eintraege[j]))]; };
     const Punkt kreuz = Flaechenkreuz(ecke(0), ecke(1), ecke(2));
     // A face turned away is known by the sign alone; the unit normal it
     // would get could not give a cosine of 0.0001 or more.
     if (!(Skalar(sicht.Blickrichtung, kreuz) > 0)) return false;
-    const Punkt normale = Normiert(kreuz);
-    if (!(CosWinkel(sicht.Blickrichtung, normale) > 0)) return false;
+    normale = Normiert(kreuz);
+    return CosWinkel(sicht.Blickrichtung, normale) > 0;
+}
 
-    Area& a = sz.Fl[static_cast<size_t>(sz.AnzFl)];
+// Builds the visible face f of stone s (in building slot `slot`) into a.
+void FlaecheBauen(const SichtZustand& sicht, const Bfl& sz, int slot, const Stn& s, int f, const Punkt& normale, Area& a) {
+    const Ex& eintraege = s.Flaechen[static_cast<size_t>(f)];
+    const size_t n = eintraege.size();
+    auto ecke = [&](size_t j) -> const Punkt& { return s.Ecken[static_cast<size_t>(EckeVon(eintraege[j]))]; };
     a.SteinNr = slot;
     a.FlaecheNr = f;
     a.AnzEcken = static_cast<std::int32_t>(n);
@@ -148,7 +144,6 @@ bool FlaecheAufbauen(const SichtZustand& sicht, Bfl& sz, int slot, const Stn& s,
     for (const Punkt& q : a.Schirm)
         a.Rahmen = {std::min(a.Rahmen[0], q.x), std::max(a.Rahmen[1], q.x), std::min(a.Rahmen[2], q.y),
                     std::max(a.Rahmen[3], q.y)};
-    return true;
 }
 
 // The packed copies of face i for the covering search; faces are only ever
@@ -167,6 +162,115 @@ void Packen(Bfl& sz, const Area& a, int i) {
     for (const Punkt& q : a.Schirm) sz.Bildecken.push_back({q.x, q.y});
     sz.Bildkanten.insert(sz.Bildkanten.end(), a.Randlinien.begin(), a.Randlinien.end());
     sz.EckenAnfang[f + 1] = static_cast<std::int32_t>(sz.Bildecken.size());
+}
+
+bool Gebaut(const SBw& stein) { return stein.Zustand != Geloescht && !stein.Stein.Flaechen.empty(); }
+
+// Slot 1 starts the building scene afresh, even when it is deleted, so
+// that no stale face index survives in the raster.
+void BauSzeneBeginnen(Programm& P) {
+    Bfl& sz = P.Sicht.SzBau;
+    sz.AnzFl = 0;
+    sz.VollGemeldet = false;
+    sz.RundenStand = -1;
+    sz.Gezeichnet.Gueltig = false;
+    RasterLeeren(P.Sicht.Raster);
+    SBw& stein = P.Bauwerk[1];
+    stein.Grenzen = GrenzenBerechnen(stein.Stein.Ecken);
+    sz.Grenzen = stein.Grenzen;
+}
+
+// Keeps the face just built at AnzFl, if the scene has room for it.
+void FlaecheBehalten(Programm& P, Bfl& sz, bool bau) {
+    if (sz.AnzFl >= sz.Kapazitaet.Flaechen) {
+        // A full scene refuses further faces; they are neither drawn nor
+        // picked. The user hears of it once until the scene is emptied.
+        if (!sz.VollGemeldet) P.io.meldungen->Meldung(SzeneVollMeldung);
+        sz.VollGemeldet = true;
+        return;
+    }
+    const Area& a = sz.Fl[static_cast<size_t>(sz.AnzFl)];
+    if (bau) InsRaster(P.Sicht.Raster, a, sz.AnzFl);
+    Packen(sz, a, sz.AnzFl);
+    sz.Verdeckt[static_cast<size_t>(sz.AnzFl)].clear();
+    // Until the next ordering the new face is drawn at its own index, so
+    // that Folge stays a permutation even when no ordering follows.
+    sz.Folge[static_cast<size_t>(sz.AnzFl)] = {sz.AnzFl, 0};
+    ++sz.AnzFl;
+}
+
+// From this many stones on, a rebuild computes the faces on several threads.
+constexpr int ParallelAbSteinen = 1000;
+constexpr int SteinBlock = 64;
+
+// The building scene of slots 1..AnzSteine exactly as SteinInSzene builds
+// it slot after slot, with the faces computed on several threads: which
+// faces face the viewer, then each of those into a slot of its own; last,
+// face after face in order, what depends on the faces before (dropping the
+// faces off the image, the capacity, the raster). False, with nothing
+// done, when the visible faces would not fit the scene: then the scene is
+// built slot after slot.
+bool SteineParallelAufbauen(Programm& P) {
+    SichtZustand& sicht = P.Sicht;
+    Bfl& sz = sicht.SzBau;
+    const int n = std::min(P.AnzSteine, static_cast<int>(P.Bauwerk.size()) - 1);
+    // Every face of every stone gets a number; its visibility and normal.
+    Ex erste(static_cast<size_t>(n) + 2, 0);
+    for (int s = 1; s <= n; ++s) {
+        const SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
+        erste[static_cast<size_t>(s) + 1] = erste[static_cast<size_t>(s)] +
+                                           (Gebaut(stein) ? static_cast<int>(stein.Stein.Flaechen.size()) : 0);
+    }
+    const size_t alle = static_cast<size_t>(erste[static_cast<size_t>(n) + 1]);
+    std::vector<Punkt> normalen(alle);
+    std::vector<char> sichtbar(alle, 0);
+    Verteilen(n, SteinBlock, [&](int von, int bis) {
+        for (int s = von + 1; s <= bis; ++s) {
+            const SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
+            if (!Gebaut(stein)) continue;
+            const size_t k = static_cast<size_t>(erste[static_cast<size_t>(s)]);
+            for (int f = 0; f < static_cast<int>(stein.Stein.Flaechen.size()); ++f)
+                sichtbar[k + static_cast<size_t>(f)] = Sichtbar(sicht, stein.Stein, f, normalen[k + static_cast<size_t>(f)]);
+        }
+    });
+    // A slot for every visible face, in the order SteinInSzene takes them.
+    Ex platz(alle, -1);
+    int sichtbare = 0;
+    for (size_t k = 0; k < alle; ++k)
+        if (sichtbar[k]) platz[k] = sichtbare++;
+    if (sichtbare > sz.Kapazitaet.Flaechen) return false;
+
+    BauSzeneBeginnen(P);
+    for (int s = 1; s <= n; ++s) {
+        SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
+        if (!Gebaut(stein)) continue;
+        stein.Grenzen = GrenzenBerechnen(stein.Stein.Ecken);
+        sz.Grenzen = Erweitert(sz.Grenzen, stein.Grenzen);
+    }
+    if (sichtbare == 0) return true;
+    PlatzFuerFlaeche(sz, sichtbare - 1);
+    std::vector<char> drin(static_cast<size_t>(sichtbare), 0);
+    Verteilen(n, SteinBlock, [&](int von, int bis) {
+        for (int s = von + 1; s <= bis; ++s) {
+            const SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
+            if (!Gebaut(stein)) continue;
+            const size_t k = static_cast<size_t>(erste[static_cast<size_t>(s)]);
+            for (int f = 0; f < static_cast<int>(stein.Stein.Flaechen.size()); ++f) {
+                const int q = platz[k + static_cast<size_t>(f)];
+                if (q < 0) continue;
+                Area& a = sz.Fl[static_cast<size_t>(q)];
+                FlaecheBauen(sicht, sz, s, stein.Stein, f, normalen[k + static_cast<size_t>(f)], a);
+                drin[static_cast<size_t>(q)] = RasterRechteck(sicht.Raster, a, a.Zellen);
+            }
+        }
+    });
+    for (int q = 0; q < sichtbare; ++q) {
+        if (!drin[static_cast<size_t>(q)]) continue;
+        // Faces dropped before move the later ones forward.
+        if (q != sz.AnzFl) std::swap(sz.Fl[static_cast<size_t>(sz.AnzFl)], sz.Fl[static_cast<size_t>(q)]);
+        FlaecheBehalten(P, sz, true);
+    }
+    return true;
 }
 
 }  // namespace
@@ -200,18 +304,8 @@ void SteinInSzene(Programm& P, int slot) {
     sicht.AktSzene = &sz;
     if (slot < 0 || static_cast<size_t>(slot) >= P.Bauwerk.size()) return;
     SBw& stein = P.Bauwerk[static_cast<size_t>(slot)];
-    if (slot == 1) {
-        // Slot 1 starts the building scene afresh, even when it is deleted,
-        // so that no stale face index survives in the raster.
-        sz.AnzFl = 0;
-        sz.VollGemeldet = false;
-        sz.RundenStand = -1;
-        sz.Gezeichnet.Gueltig = false;
-        RasterLeeren(sicht.Raster);
-        stein.Grenzen = GrenzenBerechnen(stein.Stein.Ecken);
-        sz.Grenzen = stein.Grenzen;
-    }
-    if (stein.Zustand == Geloescht || stein.Stein.Flaechen.empty()) return;
+    if (slot == 1) BauSzeneBeginnen(P);
+    if (!Gebaut(stein)) return;
 
     stein.Grenzen = GrenzenBerechnen(stein.Stein.Ecken);
     sz.Grenzen = Erweitert(sz.Grenzen, stein.Grenzen);
@@ -219,24 +313,13 @@ void SteinInSzene(Programm& P, int slot) {
     for (int f = 0; f < static_cast<int>(stein.Stein.Flaechen.size()); ++f) {
         // The face is built into the first free slot and only kept if it is
         // visible, lies on Bau and the scene has room for it.
+        Punkt normale;
+        if (!Sichtbar(sicht, stein.Stein, f, normale)) continue;
         PlatzFuerFlaeche(sz, sz.AnzFl);
-        if (!FlaecheAufbauen(sicht, sz, slot, stein.Stein, f)) continue;
         Area& a = sz.Fl[static_cast<size_t>(sz.AnzFl)];
+        FlaecheBauen(sicht, sz, slot, stein.Stein, f, normale, a);
         if (bau && !RasterRechteck(sicht.Raster, a, a.Zellen)) continue;
-        if (sz.AnzFl >= sz.Kapazitaet.Flaechen) {
-            // A full scene refuses further faces; they are neither drawn nor
-            // picked. The user hears of it once until the scene is emptied.
-            if (!sz.VollGemeldet) P.io.meldungen->Meldung(SzeneVollMeldung);
-            sz.VollGemeldet = true;
-            continue;
-        }
-        if (bau) InsRaster(sicht.Raster, a, sz.AnzFl);
-        Packen(sz, a, sz.AnzFl);
-        sz.Verdeckt[static_cast<size_t>(sz.AnzFl)].clear();
-        // Until the next ordering the new face is drawn at its own index, so
-        // that Folge stays a permutation even when no ordering follows.
-        sz.Folge[static_cast<size_t>(sz.AnzFl)] = {sz.AnzFl, 0};
-        ++sz.AnzFl;
+        FlaecheBehalten(P, sz, bau);
     }
 }
 
@@ -245,7 +328,8 @@ void BauNeuAufbauen(Programm& P) {
     P.Sicht.AktSzene = &sz;
     SzeneLeeren(sz);
     RasterLeeren(P.Sicht.Raster);
-    for (int s = 1; s <= P.AnzSteine; ++s) SteinInSzene(P, s);
+    if (P.AnzSteine < ParallelAbSteinen || !SteineParallelAufbauen(P))
+        for (int s = 1; s <= P.AnzSteine; ++s) SteinInSzene(P, s);
     if (!P.Lagen.LageplanAktiv) {
         FlaechenOrdnen(P, 0);
         SzeneZeichnen(P);
