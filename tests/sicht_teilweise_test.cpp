@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <numbers>
 #include <numeric>
+#include <tuple>
 #include <random>
 
 #include "sicht_hilfe.h"
@@ -300,4 +302,74 @@ TEST_F(Teilweise, AStoneWithNoFaceInViewDrawsNothingOnBau) {
     // The next placement builds on the picture as it still is.
     Platzieren(P, "1", {75, 25, 0});
     EXPECT_EQ(s.bau.ausschnitte.size(), 1u);
+}
+
+namespace {
+
+// A building of many turned stones of mixed shapes: enough for the rebuild
+// to share its work among threads.
+void VieleSteine(Programm& P, std::mt19937& z) {
+    std::uniform_int_distribution<int> ort(-24, 24), hoehe(0, 12), winkel(0, 23);
+    const std::vector<std::string> namen = {"1", "4", "6", "95", "208", "179"};
+    for (int k = 0; k < 1000; ++k) {
+        const Punkt d{ort(z) * 12.5, hoehe(z) * 12.5, ort(z) * 12.5};
+        const int slot = Setzen(P, namen[static_cast<size_t>(k) % namen.size()], d, static_cast<std::uint8_t>(k % 4));
+        SBw& s = P.Bauwerk[static_cast<size_t>(slot)];
+        const double w = winkel(z) * std::numbers::pi / 12;
+        const Matrix m = MatMal(Verschiebung(d), MatMal(Drehmatrix(2, std::sin(w), std::cos(w)), Verschiebung({-d.x, -d.y, -d.z})));
+        TrafoListe(s.Stein.Ecken, m, s.Stein.Ecken);
+        s.Grenzen = GrenzenBerechnen(s.Stein.Ecken);
+    }
+}
+
+}  // namespace
+
+TEST(BauNeuAufbauen, ManyStonesGiveTheSceneThatStoneByStoneGives) {
+    struct Fall {
+        const char* name;
+        std::function<void(Programm&)> vorher;
+    };
+    const std::vector<Fall> faelle = {
+        {"ganz", [](Programm&) {}},
+        {"geloescht", [](Programm& P) { for (int s = 1; s <= P.AnzSteine; s += 7) P.Bauwerk[static_cast<size_t>(s)].Zustand = Geloescht; }},
+        {"am_rand", [](Programm& P) { P.Sicht.SzBau.Matrix(0, 3) -= 300; }},  // part of it off Bau
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::mt19937 z(1234);
+        SichtUmgebung a, b;
+        for (SichtUmgebung* u : {&a, &b}) {
+            std::mt19937 gleich = z;
+            VieleSteine(u->P, gleich);
+            AnsichtSetzen(u->P, 0.5);
+            f.vorher(u->P);
+        }
+        BauNeuAufbauen(a.P);
+        for (int slot = 1; slot <= b.P.AnzSteine; ++slot) {
+            const int vorher = slot == 1 ? 0 : b.P.Sicht.SzBau.AnzFl;
+            SteinInSzene(b.P, slot);
+            FlaechenOrdnen(b.P, vorher);
+        }
+        const Bfl& x = a.P.Sicht.SzBau;
+        const Bfl& y = b.P.Sicht.SzBau;
+        ASSERT_EQ(x.AnzFl, y.AnzFl);
+        ASSERT_GT(x.AnzFl, 5000);
+        EXPECT_EQ(x.Grenzen, y.Grenzen);
+        for (int i = 0; i < x.AnzFl; ++i) {
+            const Area& p = x.Fl[static_cast<size_t>(i)];
+            const Area& q = y.Fl[static_cast<size_t>(i)];
+            ASSERT_EQ(std::tie(p.SteinNr, p.FlaecheNr), std::tie(q.SteinNr, q.FlaecheNr)) << "face " << i;
+            ASSERT_EQ(p.Punkte, q.Punkte);
+            ASSERT_EQ(p.Zellen, q.Zellen);
+            ASSERT_EQ(x.Verdeckt[static_cast<size_t>(i)], y.Verdeckt[static_cast<size_t>(i)]) << "face " << i;
+        }
+        for (size_t c = 0; c < a.P.Sicht.Raster.Zellen.size(); ++c) {
+            const auto& p = a.P.Sicht.Raster.Zellen[c];
+            const auto& q = b.P.Sicht.Raster.Zellen[c];
+            ASSERT_EQ(p.size(), q.size());
+            for (size_t k = 0; k < p.size(); ++k) ASSERT_EQ(p[k].Flaeche, q[k].Flaeche);
+        }
+        // The orders may differ within a round, never in the rounds.
+        EXPECT_EQ(Ex(x.Runde.begin(), x.Runde.begin() + x.AnzFl), Ex(y.Runde.begin(), y.Runde.begin() + y.AnzFl));
+    }
 }
