@@ -237,21 +237,23 @@ TEST_F(Teilweise, WhatTheImageDoesNotShowAsItWasIsDrawnCompletely) {
         const char* name;
         std::function<void(Programm&)> vorher;
         Punkt ort;
+        bool teilweise;
     };
     const std::vector<Fall> faelle = {
-        {"nichts", [](Programm&) {}, {75, 25, 0}},
-        {"titel", [](Programm& P) { P.Titel = "Burg"; }, {75, 25, 0}},
-        {"markiert", [](Programm& P) { P.Bauwerk[2].Zustand = Markiert; }, {75, 25, 0}},
-        {"farbe", [](Programm& P) { P.Bauwerk[3].Stein.Farbe = 2; }, {75, 25, 0}},
+        {"nichts", [](Programm&) {}, {75, 25, 0}, true},
+        {"andere_wahl", [](Programm& P) { P.AktFarbe = 2; BSteineClick(P, "6"); }, {75, 25, 0}, true},
+        {"titel", [](Programm& P) { P.Titel = "Burg"; }, {75, 25, 0}, false},
+        {"markiert", [](Programm& P) { P.Bauwerk[2].Zustand = Markiert; }, {75, 25, 0}, false},
+        {"farbe", [](Programm& P) { P.Bauwerk[3].Stein.Farbe = 2; }, {75, 25, 0}, false},
         {"refpunkt",
          [](Programm& P) {
              P.RefPktGesetzt = true;
              P.RefPkt = P.Bauwerk[1].Stein.Ecken[0];
          },
-         {75, 25, 0}},
-        {"geloescht", [](Programm& P) { BildLoeschen(P); }, {75, 25, 0}},
-        {"titel_allein", [](Programm& P) { TitelZeichnen(P); }, {75, 25, 0}},
-        {"weiter_vorne", [](Programm&) {}, {75, 0, -25}},  // the building's front moves: every depth cue
+         {75, 25, 0}, false},
+        {"geloescht", [](Programm& P) { BildLoeschen(P); }, {75, 25, 0}, false},
+        {"titel_allein", [](Programm& P) { TitelZeichnen(P); }, {75, 25, 0}, false},
+        {"weiter_vorne", [](Programm&) {}, {75, 0, -25}, false},  // the building's front moves: every depth cue
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -262,10 +264,11 @@ TEST_F(Teilweise, WhatTheImageDoesNotShowAsItWasIsDrawnCompletely) {
         BauNeuAufbauen(Q);
         Q.Sicht.AktSzene = &Q.Sicht.SzBau;
         f.vorher(Q);
+        Q.Sicht.AktSzene = &Q.Sicht.SzBau;
         t.bau.Vergessen();
         Platzieren(Q, "1", f.ort);
         const bool teil = !t.bau.ausschnitte.empty();
-        EXPECT_EQ(teil, std::string(f.name) == "nichts");
+        EXPECT_EQ(teil, f.teilweise);
         if (!teil) EXPECT_EQ(t.bau.Nur(Zeichnung::Polygon).size(), static_cast<size_t>(Q.Sicht.SzBau.AnzFl));
     }
 }

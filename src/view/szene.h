@@ -65,7 +65,8 @@ struct Zeichenstand {
     bool Gueltig = false;  // the image shows exactly this drawing
     std::int32_t AnzFl = 0;
     Ex Position;  // per face: its position in Folge
-    // Per slot of Bauwerk: what the colour of its faces depends on.
+    // Per slot of Bauwerk: what the colour of its faces depends on (slot 0,
+    // the current stone, has no faces on Bau).
     std::vector<std::pair<std::int32_t, std::uint8_t>> Steine;  // Zustand, Farbe
     q3d::Matrix Matrix;
     double zMin = 0;  // front of the building: the depth cue

@@ -94,7 +94,8 @@ bool StandPasst(const Programm& P, const Bfl& sz, int erste) {
     const bool gezeigt = MarkeAufBau(P, marke);
     if (gezeigt != z.Marke || (gezeigt && !(marke == z.MarkenPunkt))) return false;
     if (P.Bauwerk.size() < z.Steine.size()) return false;
-    for (size_t i = 0; i < z.Steine.size(); ++i)
+    // Slot 0, the current stone, has no face on Bau.
+    for (size_t i = 1; i < z.Steine.size(); ++i)
         if (z.Steine[i] != std::pair{P.Bauwerk[i].Zustand, P.Bauwerk[i].Stein.Farbe}) return false;
     return true;
 }
