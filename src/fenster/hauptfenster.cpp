@@ -1,8 +1,15 @@
 #include "fenster/hauptfenster.h"
 
 #include "fenster/info.h"
+#include "files/baugruppe_datei.h"
+#include "files/bauwerk_datei.h"
 #include "material/listenfenster.h"
 #include "model/bauen.h"
+#include "model/distanz.h"
+#include "model/drehwinkel.h"
+#include "model/loeschen.h"
+#include "model/markieren.h"
+#include "model/setzen.h"
 #include "view/drucken.h"
 #include "view/sicht.h"
 #include <utility>
@@ -130,28 +137,28 @@ void FensterElemente(Formular& f) {
 
 std::vector<Menueintrag> MenueTabelle() {
     return {
-        {"&Datei", "Öffnen", "Eingabe1Click", {}},
-        {"&Datei", "Speichern unter", "Ausgabe1Click", {}},
-        {"&Datei", "Speichern", "SpeichernClick", {}},
+        {"&Datei", "Öffnen", "Eingabe1Click", Eingabe1Click},
+        {"&Datei", "Speichern unter", "Ausgabe1Click", Ausgabe1Click},
+        {"&Datei", "Speichern", "SpeichernClick", SpeichernClick},
         {"&Datei", "Drucken", "Drucken1Click", Drucken1Click},
-        {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", {}},
-        {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", {}},
+        {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", SpeichernBaugruppe1Click},
+        {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click},
         {"&Datei", "Beenden", "Beenden1Click", Beenden1Click},
-        {"Bearbeiten", "Kopieren", "Kopieren1Click", {}},
-        {"Bearbeiten", "Verschieben", "Verschieben1Click", {}},
-        {"Bearbeiten", "löschen", "lschen1Click", {}},
+        {"Bearbeiten", "Kopieren", "Kopieren1Click", Kopieren1Click},
+        {"Bearbeiten", "Verschieben", "Verschieben1Click", Verschieben1Click},
+        {"Bearbeiten", "löschen", "lschen1Click", lschen1Click},
         {"Bearbeiten", "alles löschen", "alleslschen1Click", alleslschen1Click},
-        {"Bearbeiten", "undo", "undo1Click", {}},
-        {"Markieren am RefPkt", "über", "ueber1Click", {}},
-        {"Markieren am RefPkt", "unter", "unter1Click", {}},
-        {"Markieren am RefPkt", "vor", "vor1Click", {}},
-        {"Markieren am RefPkt", "hinter", "hinter1Click", {}},
-        {"Markieren am RefPkt", "links", "links1Click", {}},
-        {"Markieren am RefPkt", "rechts", "rechts1Click", {}},
-        {"Markieren am RefPkt", "alles", "alles1Click", {}},
-        {"Markieren am RefPkt", "RefPkt zentral", "RefPktzentral1Click", {}},
-        {"Drehen", "Stein", "Stein1Click", {}},
-        {"Drehen", "Baugruppe", "Baugruppe1Click", {}},
+        {"Bearbeiten", "undo", "undo1Click", undo1Click},
+        {"Markieren am RefPkt", "über", "ueber1Click", ueber1Click},
+        {"Markieren am RefPkt", "unter", "unter1Click", unter1Click},
+        {"Markieren am RefPkt", "vor", "vor1Click", vor1Click},
+        {"Markieren am RefPkt", "hinter", "hinter1Click", hinter1Click},
+        {"Markieren am RefPkt", "links", "links1Click", links1Click},
+        {"Markieren am RefPkt", "rechts", "rechts1Click", rechts1Click},
+        {"Markieren am RefPkt", "alles", "alles1Click", alles1Click},
+        {"Markieren am RefPkt", "RefPkt zentral", "RefPktzentral1Click", RefPktzentral1Click},
+        {"Drehen", "Stein", "Stein1Click", Stein1Click},
+        {"Drehen", "Baugruppe", "Baugruppe1Click", Baugruppe1Click},
         {"Lagen", "Übersicht", "LagUebersiClick", {}},
         {"Lagen", "Übersicht neu", "bersichtneu1Click", {}},
         {"Lagen", "Lagen einfügen", "Lageneinfgen1Click", {}},
@@ -229,6 +236,8 @@ std::string VersionText() {
 void HauptfensterAufbauen(Programm& P) {
     FensterElemente(P.Form1);
     P.Menue = MenueTabelle();
+    DrehwinkelAufbauen(P);
+    DistanzAufbauen(P);
     MaterialAufbauen(P);
 }
 
@@ -261,9 +270,9 @@ void FormActivate(Programm& P) {
 bool FormClose(Programm& P) {
     P.SchliessenAngefordert = false;
     if (!P.io.meldungen->Frage("Quirlo3D schließen?")) return false;
-    if (P.AnzSteine > 1 && P.io.meldungen->Frage(P.Titel + " speichern?")) {
-        // Saving under the building's name comes with the construction file.
-    }
+    // A save that fails keeps the window open: closing now would lose the
+    // building, and the error box has told the builder why.
+    if (P.AnzSteine > 1 && P.io.meldungen->Frage(P.Titel + " speichern?")) return BauwerkSpeichern(P);
     return true;
 }
 
@@ -278,7 +287,7 @@ void BSteineClick(Programm& P, const std::string& caption) {
     P.Sicht.AktSzene = &P.Sicht.SzModel;
     P.AutoRefEcke = false;
     P.Bauwerk[0].Grenzen = GrenzenBerechnen(P.Bauwerk[0].Stein.Ecken);
-
+    RefEckeStart(P);
     ModellZeigen(P);
 }
 
