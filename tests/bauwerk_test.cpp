@@ -173,6 +173,7 @@ TEST(Bauwerk, AllesLoeschenNoKeepsEverything) {
     FormActivate(P);
     SteinHinzu(P, "1");
     if (!P.Form1.Suchen("LageplanBox")) LageplanBoxAnlegen(P);
+    P.Form1["LageplanBox"].Sichtbar = true;  // the plan is shown
     P.Lagen.LageplanAktiv = true;
     u.meldungen.antworten = {false};
     alleslschen1Click(P);

@@ -126,10 +126,12 @@ void QtLeinwand::TextAus(int x, int y, const std::string& text) {
     QPainter& p = Maler();
     p.setFont(schrift_);
     const QFontMetrics m(schrift_, &bild_);
-    p.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), QFarbe(pinsel_));
+    if (textDeckend_) p.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), QFarbe(pinsel_));
     p.setPen(schriftfarbe_);
     p.drawText(QPoint(x, y + m.ascent()), t);
 }
+
+void QtLeinwand::TextHintergrund(bool deckend) { textDeckend_ = deckend; }
 
 int QtLeinwand::TextBreite(const std::string& text) {
     return QFontMetrics(schrift_, &bild_).horizontalAdvance(QString::fromStdString(text));

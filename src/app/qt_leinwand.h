@@ -20,7 +20,7 @@ public:
     QtLeinwand(int breite, int hoehe);
 
     // A fresh white picture of the given size.
-    void Groesse(int breite, int hoehe);
+    void Groesse(int breite, int hoehe) override;
     // The picture as drawn so far (ends the painting in progress).
     const QImage& Bild();
     // True when something was drawn since the last call.
@@ -39,6 +39,7 @@ public:
     void BewegeZu(int x, int y) override;
     void LinieZu(int x, int y) override;
     void TextAus(int x, int y, const std::string& text) override;
+    void TextHintergrund(bool deckend) override;
     int TextBreite(const std::string& text) override;
     int TextHoehe(const std::string& text) override;
     Rasterbild Abbild() const override;
@@ -55,6 +56,7 @@ private:
     bool solide_ = true;
     QFont schrift_;
     QColor schriftfarbe_ = Qt::black;
+    bool textDeckend_ = true;
     QPoint stift_;
     bool geaendert_ = true;
 };

@@ -3,6 +3,7 @@
 #include "fenster/info.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
+#include "layers/lagenbox.h"
 #include "material/listenfenster.h"
 #include "model/bauen.h"
 #include "model/distanz.h"
@@ -239,6 +240,7 @@ void HauptfensterAufbauen(Programm& P) {
     DrehwinkelAufbauen(P);
     DistanzAufbauen(P);
     MaterialAufbauen(P);
+    LagenAufbauen(P);
 }
 
 void FormActivate(Programm& P) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "layers/lageplan.h"
 #include "material/vorrat.h"
 #include "model/bauen.h"
 #include "model/markieren.h"
@@ -65,8 +66,22 @@ void TasteVerschieben(Programm& P, char richtung, double s) {
         return;
     }
     if (P.Lagen.LageplanAktiv) {
-        // While the layer plan is shown the keys shift the plan and step its
-        // layer; that comes with the layer plan.
+        // While the layer plan is shown the keys pan the plan and step its layer.
+        LagenZustand& L = P.Lagen;
+        switch (richtung) {
+            case 'h':
+            case 'v': L.LpVersatzZ -= s; break;
+            case 'l':
+            case 'r': L.LpVersatzX -= s; break;
+            case 'o':
+                if (L.AktuelleLage < L.Lagenzahl - 1) ++L.AktuelleLage;
+                break;
+            case 'u':
+                if (L.AktuelleLage > 1) --L.AktuelleLage;
+                break;
+            default: break;
+        }
+        LageplanZeigen(P);
         return;
     }
     const Matrix& M = P.Editieren.GruppenMatrix;
@@ -78,15 +93,25 @@ void TasteVerschieben(Programm& P, char richtung, double s) {
     BauNeuAufbauen(P);
 }
 
-void GruppeZumPunkt(Programm& P, int x, int y, char modus) {
+namespace {
+
+// Both ways to a picked vertex need a reference point and a marked group.
+bool ZielGruppeBereit(Programm& P) {
     if (!P.RefPktGesetzt) {
         P.io.meldungen->Meldung("Referenzpunkt fehlt!");
-        return;
+        return false;
     }
     if (!MarkierteVorhanden(P)) {
         P.io.meldungen->Meldung("Es gibt keine markierten Steine!");
-        return;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+void GruppeZumPunkt(Programm& P, int x, int y, char modus) {
+    if (!ZielGruppeBereit(P)) return;
     const int f = FlaecheAmPunkt(P, x, y);
     if (f < 0) return;
     const int e = NaechsteEcke(P, f, x, y);
@@ -96,6 +121,17 @@ void GruppeZumPunkt(Programm& P, int x, int y, char modus) {
     const Punkt d = DiffGlatt(P.RefPkt, ziel);
     P.Editieren.GruppenMatrix = Verschiebung(d);
     P.RefPkt = Summe(P.RefPkt, d);
+    GruppeVersetzen(P, modus);
+}
+
+void GruppeZumLageplanPunkt(Programm& P, int x, int y, char modus) {
+    if (!ZielGruppeBereit(P)) return;
+    const int f = LpFlaecheAnPunkt(P, x, y);
+    if (f < 0) return;
+    const int e = LpNaechsteEcke(P, f, x, y);
+    const Punkt ziel = P.Lagen.LpFlaechen[static_cast<size_t>(f)].Ecken[static_cast<size_t>(e)];
+    if (!GruppePasst(P, 1)) return;
+    P.Editieren.GruppenMatrix = Verschiebung(DiffGlatt(P.RefPkt, ziel));
     GruppeVersetzen(P, modus);
 }
 

@@ -31,6 +31,10 @@ void TasteVerschieben(Programm& P, char richtung, double s);
 // picked at (x, y) of Bau.
 void GruppeZumPunkt(Programm& P, int x, int y, char modus);
 
+// The same with the corner picked at (x, y) of the layer plan; the
+// reference point stays where it is.
+void GruppeZumLageplanPunkt(Programm& P, int x, int y, char modus);
+
 // Turns the marked group by w degrees about the line parallel to axis
 // (1 x, 2 y, 3 z) through the middle of its box.
 void GruppeDrehen(Programm& P, int achse, double w);

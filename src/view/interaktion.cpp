@@ -6,6 +6,8 @@
 
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
+#include "layers/lagenbox.h"
+#include "layers/lageplan.h"
 #include "model/gruppe.h"
 #include "model/loeschen.h"
 #include "model/markieren.h"
@@ -63,10 +65,7 @@ void BauMitte(Programm& P, Zeile z, int x, int y) {
         case Zeile::Ohne: GruppeZumPunkt(P, x, y, ModusKopieren); break;
         case Zeile::Shift:
         case Zeile::CtrlShift: GruppeZumPunkt(P, x, y, ModusVerschieben); break;
-        case Zeile::Ctrl:
-            // The layer plan of the layer at the reference point: comes with
-            // the layer overview.
-            break;
+        case Zeile::Ctrl: LageplanAmRefPkt(P); break;
         case Zeile::Alt:
         case Zeile::AltShift: break;
     }
@@ -114,9 +113,43 @@ void ModelMouseUp(Programm& P, Maustaste t, Umschalt, int, int) {
     if (t == Maustaste::Links) Timer(P, false);
 }
 
-// The layer plan's own mouse table comes with the layer plan.
-void LageplanMouseDown(Programm&, Maustaste, Umschalt, int, int) {}
-void LageplanMouseUp(Programm&, Maustaste, Umschalt, int, int) {}
+void LageplanMouseDown(Programm& P, Maustaste t, Umschalt u, int x, int y) {
+    P.Lagen.LageplanAktiv = true;
+    const Zeile z = ZeileVon(u);
+    switch (t) {
+        case Maustaste::Links:
+            switch (z) {
+                case Zeile::Ohne:
+                    P.Editieren.KlickPunktX = x;
+                    P.Editieren.KlickPunktY = y;
+                    P.Editieren.KlickZustand = KlickLageplan;
+                    Timer(P, true);
+                    break;
+                case Zeile::Shift:
+                case Zeile::Ctrl: LpRefPktSetzen(P, x, y); break;
+                case Zeile::CtrlShift: GruppeZumLageplanPunkt(P, x, y, ModusKopieren); break;
+                case Zeile::Alt: GruppeDrehen(P, 2, 11.25); break;
+                case Zeile::AltShift: GruppeDrehen(P, 2, -11.25); break;
+            }
+            break;
+        case Maustaste::Rechts: BauDrehen(P, Zeilenwinkel(z)); break;
+        case Maustaste::Mitte:
+            switch (z) {
+                case Zeile::Ohne: GruppeZumLageplanPunkt(P, x, y, ModusKopieren); break;
+                case Zeile::Shift:
+                case Zeile::CtrlShift: GruppeZumLageplanPunkt(P, x, y, ModusVerschieben); break;
+                default: break;
+            }
+            break;
+    }
+}
+
+void LageplanMouseUp(Programm& P, Maustaste t, Umschalt, int x, int y) {
+    if (t == Maustaste::Links && P.Editieren.KlickZustand == KlickLageplan) LpSteinSetzen(P, x, y);
+    P.Lagen.LageplanAktiv = true;
+    Timer(P, false);
+    P.Editieren.KlickZustand = KlickRuhe;
+}
 
 void Timer1Timer(Programm& P) {
     EditierZustand& E = P.Editieren;
@@ -141,12 +174,12 @@ void Timer1Timer(Programm& P) {
             break;
         case KlickLageplan:
             P.Lagen.LageplanAktiv = true;
-            // The plan's first long-press action comes with the layer plan.
+            LpMarkeUmschalten(P, E.KlickPunktX, E.KlickPunktY);
             E.KlickZustand = KlickPlanErst;
             break;
         case KlickPlanErst: E.KlickZustand = KlickPlanWarten; break;
         case KlickPlanWarten:
-            // The plan's second long-press action comes with the layer plan.
+            LpMarkierteLoeschen(P);
             Timer(P, false);
             E.KlickZustand = KlickRuhe;
             break;
@@ -159,7 +192,8 @@ void Timer1Timer(Programm& P) {
 void FormMouseWheel(Programm& P, int delta, Umschalt u) {
     if (delta == 0) return;  // no step (a sideways scroll)
     if (P.Lagen.LageplanAktiv) {
-        // Zooming the layer plan comes with the layer plan.
+        const double f = u.Ctrl ? 1.05 : 1.1;
+        LpZoomen(P, delta > 0 ? f : 1 / f);
         return;
     }
     P.Sicht.AktSzene = &P.Sicht.SzBau;
@@ -197,7 +231,10 @@ void FormKeyDown(Programm& P, int taste, Umschalt u) {
         case TasteRueck: Zuruecknehmen(P); break;
         case TasteEntf: MarkierteLoeschen(P); break;
         case 'C':
-            if (P.Lagen.LageplanAktiv) break;  // the plan's own centring comes with the layer plan
+            if (P.Lagen.LageplanAktiv) {
+                LpZentrieren(P);
+                break;
+            }
             BauZentrieren(P);
             BauNeuAufbauen(P);
             break;

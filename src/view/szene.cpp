@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "layers/lageplan.h"
 #include "material/vorrat.h"
 #include "view/sicht.h"
 
@@ -156,6 +157,7 @@ void ProjektionSetzen(Programm& P) {
     s.Projektion = MatMal(skala, schraeg);
     s.Blickrichtung = Normiert({Verkuerzung * std::cos(alpha), Verkuerzung * std::sin(alpha), -1});
     s.LageplanSkala = Massstab / LageplanTeiler;
+    P.Lagen.LpMassstab = s.LageplanSkala;
 
     Rast& r = s.Raster;
     r.RasterSpalten = P.io.bau->Breite() / ZellGroesse + 1;
@@ -218,9 +220,7 @@ void BauNeuAufbauen(Programm& P) {
         FlaechenOrdnen(P, 0);
         SzeneZeichnen(P);
     } else {
-        // The layer plan is shown in place of the 3D view: its redraw
-        // belongs here (LageplanZeichnen, with the layers work). Until then
-        // the building view is left undrawn while the plan is shown.
+        LageplanZeigen(P);  // the plan is shown in place of the 3D view
     }
     ModellText(P);
 }

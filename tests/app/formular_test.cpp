@@ -202,6 +202,7 @@ private slots:
 
     void DialogIsShownModallyUntilTheCoreClosesIt() {
         Formular& f = P().Form2;
+        f = Formular{};  // a dialog of the test's own, not the program's rotation dialog
         f.Name = "Form2";
         f.Caption = "Modell-Baustein drehen";
         f.Breite = 300;
