@@ -21,9 +21,11 @@ test: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The README's picture of the main window, drawn offscreen by the start test.
+# The README's pictures, drawn offscreen: the main window by the start test,
+# a layer plan by the layer test.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/start_test
+	QT_QPA_PLATFORM=offscreen Q3D_LAGEPLANFOTO=$(CURDIR)/docs/lageplan.png $(BUILD)/lagen_test PictureForTheReadme
 
 bench: build
 	$(BUILD)/q3d_bench

@@ -253,3 +253,14 @@ TEST(LagenBox, BackToTheLayerBringsALayerNumberOutsideTheDivisionIntoRange) {
     const auto& texte = u.lageplan.texte;
     EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [](const auto& t) { return t.text == "Lage 3"; }));
 }
+
+TEST(LagenBox, TotalRowShowsTheHeightAboveTheBaseAsTheLayerRowsDo) {
+    Umgebung u;
+    Programm& P = Start(u);
+    Wuerfel(P, {-12.5, 12.5, 35.5});  // the base 12.5 mm below the origin
+    LagUebersiClick(P);
+    EXPECT_EQ(Spalte(P, 1), (Zeilen{"Bauhöhe", "  [cm]", "  0,000", "  2,500", "  4,800", "  7,300"}));
+    // "Mark." of the top layer reaches up to that height and so takes its stone.
+    LagenSelectCell(P, 5, 4);
+    EXPECT_EQ(Markierte(P), (std::vector<int>{3}));
+}

@@ -302,6 +302,7 @@ TEST(LagenPlan, AnEmptyLayerShowsOnlyTheHeadingAndFindsNoFace) {
     EXPECT_TRUE(u.lageplan.polygonFarben.empty());
     const auto& t = u.lageplan.texte;
     EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const auto& x) { return x.text == "Lage 2"; }));
+    EXPECT_EQ(P.Material.MatTab, (std::vector<std::vector<std::string>>{{"Stein", "Anzahl"}, {"Ges.", "0"}}));
     EXPECT_EQ(LpFlaecheAnPunkt(P, 552, 400), -1);
 }
 

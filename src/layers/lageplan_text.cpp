@@ -8,9 +8,6 @@
 
 namespace q3d {
 
-// The layer's stone table in MatTab (the material lists).
-void LagenSteinListe(Programm& P, int j);
-
 namespace {
 
 constexpr int TextGroesse = 7;

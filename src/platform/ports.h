@@ -48,8 +48,11 @@ public:
     virtual int Breite() const = 0;
     virtual int Hoehe() const = 0;
     // The image got a new size (the layer plan takes the building view's):
-    // a fresh white picture of that size.
-    virtual void Groesse(int breite, int hoehe) = 0;
+    // a fresh white picture of that size. A canvas of fixed size keeps its own.
+    virtual void Groesse(int breite, int hoehe) {
+        (void)breite;
+        (void)hoehe;
+    }
     virtual void PinselFarbe(Farbwert c) = 0;
     virtual Farbwert AktPinselFarbe() const = 0;
     virtual void StiftSolide(bool solide) = 0;
