@@ -24,7 +24,6 @@ public:
     Pixelbild(int b, int h) : breite(b), hoehe(h), pixel(static_cast<size_t>(b * h), Weiss) {}
     int Breite() const override { return breite; }
     int Hoehe() const override { return hoehe; }
-    Rasterbild Abbild() const override { return {breite, hoehe, pixel}; }
     void PinselFarbe(Farbwert c) override { pinsel = c; }
     Farbwert AktPinselFarbe() const override { return pinsel; }
     void StiftSolide(bool s) override { solide = s; }

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -16,6 +19,7 @@
 
 #include "app/eingabe.h"
 #include "fenster/hauptfenster.h"
+#include "files/bauwerk_datei.h"
 #include "view/interaktion.h"
 
 namespace q3d::app {
@@ -124,6 +128,16 @@ void Hauptfenster::Maus(const std::string& bild, bool runter, Maustaste t, Umsch
     if (bild == "Model") h = runter ? ModelMouseDown : ModelMouseUp;
     if (bild == "Lageplan") h = runter ? LageplanMouseDown : LageplanMouseUp;
     if (h) Aufrufen([h, t, u, x, y](Programm& P) { h(P, t, u, x, y); });
+}
+
+void Hauptfenster::DateiOeffnen(const QString& pfad) {
+    const QFileInfo datei(pfad);
+    QDir::setCurrent(datei.absolutePath());
+    const std::string name = QFile::encodeName(datei.absoluteFilePath()).toStdString();
+    Aufrufen([name](Programm& P) {
+        P.Dateien.OpenDialog1 = name;
+        BauwerkLesen(P, name);
+    });
 }
 
 void Hauptfenster::Aufrufen(const Handler& h) {

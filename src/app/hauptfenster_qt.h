@@ -35,6 +35,10 @@ public:
     void Aufrufen(const Handler& h);
     void Abgleichen();
 
+    // Opens a construction file given on the command line, as "Öffnen"
+    // would after choosing it: its folder becomes the working directory.
+    void DateiOeffnen(const QString& pfad);
+
     // Formulare: Form2 and Form3 as modal dialogs.
     void ModalZeigen(const std::string& formularName) override;
 
