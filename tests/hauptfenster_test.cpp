@@ -64,10 +64,14 @@ TEST(Hauptfenster, ChosenStoneTakesTheCurrentColour) {
 TEST(Hauptfenster, MenuItemsInOrder) {
     Umgebung u;
     const auto& m = u.P->Menue;
-    ASSERT_EQ(m.size(), 37u);
+    ASSERT_EQ(m.size(), 39u);
     EXPECT_EQ(m.front().Punkt, "Öffnen");
-    EXPECT_EQ(m[6].Punkt, "Beenden");
-    EXPECT_EQ(m[9].Punkt, "löschen");
+    // The two exports stand after the program's own "Datei" items, before "Beenden".
+    EXPECT_EQ(m[5].Punkt, "Anbau Baugruppe");
+    EXPECT_EQ(m[6].Punkt, "Bauanleitung als PDF …");
+    EXPECT_EQ(m[7].Punkt, "Bild exportieren …");
+    EXPECT_EQ(m[8].Punkt, "Beenden");
+    EXPECT_EQ(m[11].Punkt, "löschen");
     EXPECT_EQ(m.back().Punkt, "Version");
     EXPECT_EQ(m.back().Menue, "Info");
 }

@@ -60,6 +60,8 @@ Hauptfenster::Hauptfenster()
     ports.bau = &bau_;
     ports.model = &model_;
     ports.lageplan = &lageplan_;
+    ports.bildausgabe = &bildausgabe_;
+    ports.dokument = &dokument_;
     P_ = std::make_unique<Programm>(ports);
     fortschritt_.Verbinden(P_.get(), [this]() -> QProgressBar* {
         return ansicht_ ? qobject_cast<QProgressBar*>(ansicht_->Widget("ProgressBar1")) : nullptr;

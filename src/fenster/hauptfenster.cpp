@@ -3,6 +3,7 @@
 #include "fenster/info.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
+#include "kommando/ausgaben.h"
 #include "layers/lagenbox.h"
 #include "material/listenfenster.h"
 #include "model/bauen.h"
@@ -144,6 +145,8 @@ std::vector<Menueintrag> MenueTabelle() {
         {"&Datei", "Drucken", "Drucken1Click", Drucken1Click},
         {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", SpeichernBaugruppe1Click},
         {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click},
+        {"&Datei", "Bauanleitung als PDF …", "BauanleitungalsPDF1Click", BauanleitungalsPDF1Click},
+        {"&Datei", "Bild exportieren …", "Bildexportieren1Click", Bildexportieren1Click},
         {"&Datei", "Beenden", "Beenden1Click", Beenden1Click},
         {"Bearbeiten", "Kopieren", "Kopieren1Click", Kopieren1Click},
         {"Bearbeiten", "Verschieben", "Verschieben1Click", Verschieben1Click},

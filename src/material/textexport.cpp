@@ -18,10 +18,12 @@ bool Abschliessen(Programm& P, bool ok) {
 
 std::string VorratsdateiName(const Programm& P) { return ZeichenKuerzen(P.Titel + ".vor", 104); }
 
-bool VorratsdateiSchreiben(Programm& P) {
+bool VorratsdateiSchreiben(Programm& P) { return VorratsdateiSchreiben(P, VorratsdateiName(P)); }
+
+bool VorratsdateiSchreiben(Programm& P, const std::string& name) {
     Textdatei& datei = *P.io.textdatei;
     const auto& tab = P.Material.MatTab;
-    bool ok = datei.Erzeugen(VorratsdateiName(P));
+    bool ok = datei.Erzeugen(name);
     for (size_t r = 1; ok && r < tab.size(); ++r) {
         for (size_t c = 0; ok && c < 3; ++c) ok = datei.Schreiben(c < tab[r].size() ? tab[r][c] : "", 5);
         ok = ok && datei.ZeileBeenden();

@@ -16,5 +16,7 @@ std::string VorratsdateiName(const Programm& P);
 // failure is shown in the standard error box; the file that stood under the
 // name before stays as it was. Returns false on failure.
 bool VorratsdateiSchreiben(Programm& P);
+// The same under another name (the command line's --stock).
+bool VorratsdateiSchreiben(Programm& P, const std::string& name);
 
 }  // namespace q3d
