@@ -38,7 +38,9 @@ int AusgabeLauf(int argc, char** argv, const Aufrufoptionen& o) {
     QtDokument dokument;
     Kopflos kopflos(std::cerr);
     Programm P(kopflos.Anschluesse(&bau, &model, &lageplan, &bilder, &dokument));
-    return AusgabenSchreiben(P, o);
+    const int code = AusgabenSchreiben(P, o);
+    if (code == AufrufFehlerCode) std::cerr << Kurzaufruf();
+    return code;
 }
 
 }  // namespace q3d::app

@@ -21,6 +21,9 @@ constexpr double MmJePunkt = 25.4 / 72;
 constexpr Farbwert Grau = Rgb(110, 110, 110);
 constexpr Farbwert Hellgrau = Rgb(200, 200, 200);
 constexpr Farbwert Streifen = Rgb(243, 243, 243);
+// Room the plan keeps at the sides and at the top and bottom, pixels.
+constexpr double PlanRandSeite = 150;
+constexpr double PlanRandOben = 70;
 
 std::string Anzahl(long long n, const char* eins, const char* viele) {
     return std::to_string(n) + " " + (n == 1 ? eins : viele);
@@ -212,6 +215,21 @@ void Lagenseite(Programm& P, Seitenkopf& k, int j) {
     k.Fuss(j + 1);
 }
 
+// The plan's scale for the pages: the whole building fills the picture,
+// with room for the plan's heading and table at its left, as the user would
+// zoom it with the wheel. The stones grow; the plan's texts keep their size.
+double PlanMassstab(const Programm& P, const Leinwand& plan) {
+    Ep ecken;
+    for (int i = 1; i <= P.AnzSteine; ++i) {
+        const SBw& s = P.Bauwerk[static_cast<size_t>(i)];
+        if (s.Zustand != Geloescht) ecken.insert(ecken.end(), s.Stein.Ecken.begin(), s.Stein.Ecken.end());
+    }
+    if (ecken.empty()) return P.Lagen.LpMassstab;
+    const Grenzen6 box = GrenzenBerechnen(ecken);
+    const double breite = std::max(box.xMax - box.xMin, 1.0), tiefe = std::max(box.zMax - box.zMin, 1.0);
+    return std::max(0.05, std::min((plan.Breite() - 2 * PlanRandSeite) / breite, (plan.Hoehe() - 2 * PlanRandOben) / tiefe));
+}
+
 }  // namespace
 
 Steintabelle Gesamtliste(const Programm& P) {
@@ -259,6 +277,7 @@ bool AnleitungSchreiben(Programm& P, const std::string& pfad) {
     Element* box = P.Form1.Suchen("LageplanBox");
     const bool planAktiv = L.LageplanAktiv, planSichtbar = box && box->Sichtbar;
     const int lage = L.AktuelleLage;
+    const double massstab = L.LpMassstab, versatzX = L.LpVersatzX, versatzZ = L.LpVersatzZ;
     // While the plan is shown, Bau keeps an older picture of the building.
     if (planAktiv) {
         L.LageplanAktiv = false;
@@ -273,6 +292,8 @@ bool AnleitungSchreiben(Programm& P, const std::string& pfad) {
     if (ok) {
         Seitenkopf k{d, P.Titel, lagen + 1};
         Titelseite(P, k, ansicht);
+        L.LpMassstab = PlanMassstab(P, *P.io.lageplan);
+        L.LpVersatzX = L.LpVersatzZ = 0;
         for (int j = 1; j <= lagen; ++j) {
             d.NeueSeite();
             L.AktuelleLage = j;
@@ -283,6 +304,9 @@ bool AnleitungSchreiben(Programm& P, const std::string& pfad) {
     }
 
     L.AktuelleLage = lage;
+    L.LpMassstab = massstab;
+    L.LpVersatzX = versatzX;
+    L.LpVersatzZ = versatzZ;
     L.LageplanAktiv = planAktiv;
     if (box) box->Sichtbar = planSichtbar;
     if (planSichtbar) LageplanZeigen(P);

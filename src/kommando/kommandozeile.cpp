@@ -119,20 +119,19 @@ struct Leser {
 
     // Everything that can be wrong with the options together.
     bool Pruefen() {
-        if (!o.HatAusgabe()) {
-            for (const auto& [gegeben, name] :
-                 {std::pair{o.Lage.has_value(), "--layer"}, std::pair{o.GroesseGegeben, "--width"},
-                  std::pair{o.Kaesten.has_value(), "--boxes"}, std::pair{!o.Anbau.empty(), "--attach"},
-                  std::pair{o.Referenzpunkt.has_value(), "--refpoint"}})
-                if (gegeben)
-                    return Falsch(Zitat(name) + " wirkt nur zusammen mit einer Ausgabe wie " +
-                                  Zitat("--image") + " oder " + Zitat("--save") + ".");
-            return true;
-        }
         if (o.Lage && o.Bild.empty()) return Falsch(Zitat("--layer") + " gilt nur zusammen mit " + Zitat("--image") + ".");
         if (o.GroesseGegeben && o.Bild.empty() && o.Anleitung.empty())
             return Falsch(Zitat(gesehen.count("--width") ? "--width" : "--height") + " gilt nur für Bilder (" +
                           Zitat("--image") + " oder " + Zitat("--instructions") + ").");
+        if (!o.HatAusgabe()) {
+            for (const auto& [gegeben, name] : {std::pair{o.Kaesten.has_value(), "--boxes"},
+                                                std::pair{!o.Anbau.empty(), "--attach"},
+                                                std::pair{o.Referenzpunkt.has_value(), "--refpoint"}})
+                if (gegeben)
+                    return Falsch(Zitat(name) + " wirkt nur zusammen mit einer Ausgabe wie " + Zitat("--image") +
+                                  " oder " + Zitat("--save") + ".");
+            return true;
+        }
         if (!o.Anbau.empty() && !o.Referenzpunkt)
             return Falsch(Zitat("--attach") + " braucht den Referenzpunkt " + Zitat("--refpoint X,Y,Z") + ".");
         if (o.Referenzpunkt && o.Anbau.empty())
