@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps clean screenshot fuzz
+.PHONY: run test bench build deps clean screenshot fuzz install anleitung
 
 deps:
 	@tools/install-deps
@@ -26,6 +26,17 @@ test: deps
 screenshot: build
 	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/start_test
 	QT_QPA_PLATFORM=offscreen Q3D_LAGEPLANFOTO=$(CURDIR)/docs/lageplan.png $(BUILD)/lagen_test PictureForTheReadme
+
+# Installs the program, its desktop entry, icon, MIME types and man page
+# (cmake --install; PREFIX=/usr/local unless given).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The README's picture of an instruction page: a layer of the example building.
+anleitung: build
+	$(BUILD)/quirlo3d --instructions $(BUILD)/Gartenhaus.pdf docs/Gartenhaus.q3d
+	pdftoppm -f 3 -l 3 -r 90 -png -singlefile $(BUILD)/Gartenhaus.pdf docs/anleitung
 
 bench: build
 	$(BUILD)/q3d_bench

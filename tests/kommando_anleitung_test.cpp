@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
@@ -55,6 +56,7 @@ Programm& Turm(Ausgabeumgebung& u, bool lagenBenennen = true) {
 TEST(Anleitung, OnePagePerLayerAfterTheFirst) {
     Ausgabeumgebung u;
     Programm& P = Turm(u);
+    const Rasterbild ansicht = u.bau.Abbild();
     ASSERT_TRUE(AnleitungSchreiben(P, "turm.pdf"));
     const DokumentDouble& d = u.dokument;
     EXPECT_TRUE(d.beendet);
@@ -69,7 +71,7 @@ TEST(Anleitung, OnePagePerLayerAfterTheFirst) {
         EXPECT_TRUE(Enthaelt(erste, t)) << t;
     EXPECT_FALSE(Enthaelt(erste, "fehlt"));  // no selection, no stock columns
     ASSERT_EQ(d.seiten[0].bilder.size(), 1u);
-    EXPECT_EQ(d.seiten[0].bilder[0].bild.Pixel, u.bau.Abbild().Pixel);  // the building view as drawn
+    EXPECT_EQ(d.seiten[0].bilder[0].bild.Pixel, ansicht.Pixel);  // the building view as drawn
 
     const auto lage1 = d.Texte(1), lage2 = d.Texte(2);
     EXPECT_EQ(lage1[0], "Lage 1 von 2");
@@ -80,8 +82,28 @@ TEST(Anleitung, OnePagePerLayerAfterTheFirst) {
     EXPECT_TRUE(Enthaelt(lage2, "Mit dieser Lage sind 3 von 3 Steinen verbaut."));
     EXPECT_TRUE(Enthaelt(lage1, "1r"));
     EXPECT_FALSE(Enthaelt(lage2, "1r"));
-    ASSERT_EQ(d.seiten[1].bilder.size(), 1u);
+    // The plan, then the building as it stands after the layer.
+    ASSERT_EQ(d.seiten[1].bilder.size(), 2u);
     EXPECT_EQ(d.seiten[1].bilder[0].bild.Breite, u.lageplan.Breite());
+    EXPECT_EQ(d.seiten[1].bilder[1].bild.Breite, u.bau.Breite());
+    EXPECT_TRUE(Enthaelt(lage1, "Danach"));
+}
+
+TEST(Anleitung, BuildingAfterALayerLeavesOutTheStonesAbove) {
+    Ausgabeumgebung u;
+    Programm& P = Turm(u);
+    P.Bauwerk[2].Zustand = Markiert;
+    auto steine = [&] {
+        std::set<int> s;
+        for (int f = 0; f < P.Sicht.SzBau.AnzFl; ++f) s.insert(P.Sicht.SzBau.Fl[static_cast<size_t>(f)].SteinNr);
+        return s;
+    };
+    BauBisLage(P, 1);
+    EXPECT_EQ(steine(), (std::set<int>{1, 2}));
+    EXPECT_EQ(P.Bauwerk[3].Zustand, Normal);  // back in the building
+    EXPECT_EQ(P.Bauwerk[2].Zustand, Markiert);
+    BauBisLage(P, 2);
+    EXPECT_EQ(steine(), (std::set<int>{1, 2, 3}));
 }
 
 TEST(Anleitung, OnlyTheStonesNewInTheLayerAreOutlined) {
@@ -157,7 +179,9 @@ TEST(Anleitung, EveryRowOfALongListIsOnThePage) {
     const bool gekuerzt = std::any_of(texte.begin(), texte.end(), [](const std::string& s) { return s.rfind("… und ", 0) == 0; });
     size_t gezeigt = 0;
     for (const Listenzeile& z : t.Zeilen) gezeigt += Enthaelt(texte, z.Stein);
-    if (!gekuerzt) EXPECT_EQ(gezeigt, t.Zeilen.size());
+    if (!gekuerzt) {
+        EXPECT_EQ(gezeigt, t.Zeilen.size());
+    }
     EXPECT_GE(gezeigt, std::min<size_t>(t.Zeilen.size(), 100));
     for (const auto& text : seite.texte) {
         EXPECT_GE(text.x, 0);

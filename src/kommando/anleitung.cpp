@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "layers/lagen.h"
 #include "layers/lageplan.h"
@@ -165,6 +166,26 @@ void Titelseite(Programm& P, Seitenkopf& k, const Rasterbild& ansicht) {
     k.Fuss(1);
 }
 
+}  // namespace
+
+Rasterbild BauBisLage(Programm& P, int j) {
+    std::vector<int> oben;
+    for (int i = 1; i <= P.AnzSteine; ++i) {
+        SBw& s = P.Bauwerk[static_cast<size_t>(i)];
+        if (s.Zustand != Geloescht && LageVonHoehe(P, SteinBoden(P, i)) > j) oben.push_back(i);
+    }
+    std::vector<std::int32_t> zustand;
+    for (int i : oben) zustand.push_back(std::exchange(P.Bauwerk[static_cast<size_t>(i)].Zustand, Geloescht));
+    const bool planAktiv = std::exchange(P.Lagen.LageplanAktiv, false);
+    BauNeuAufbauen(P);
+    Rasterbild bild = P.io.bau->Abbild();
+    for (size_t n = 0; n < oben.size(); ++n) P.Bauwerk[static_cast<size_t>(oben[n])].Zustand = zustand[n];
+    P.Lagen.LageplanAktiv = planAktiv;
+    return bild;
+}
+
+namespace {
+
 void Lagenseite(Programm& P, Seitenkopf& k, int j) {
     Dokument& d = k.d;
     const LagenZustand& L = P.Lagen;
@@ -208,10 +229,18 @@ void Lagenseite(Programm& P, Seitenkopf& k, int j) {
         if (m <= j) bisher += n;
     }
     y += 10;
+    const double spalte = Breite / 2 + 5;  // the right half shows the building so far
     d.Text(Rand, y, "Steine dieser Lage", {13, true, Schwarz});
-    d.Text(Rand + Breite, y, "Mit dieser Lage sind " + std::to_string(bisher) + " von " + Anzahl(alle, "Stein", "Steinen") + " verbaut.",
-           {9, false, Grau}, Ausrichtung::Rechts);
-    TabelleSetzen(d, t, Rand, y + 4, Breite, 281 - (y + 4));
+    TabelleSetzen(d, t, Rand, y + 4, spalte - 10, 281 - (y + 4));
+
+    const Rasterbild danach = BauBisLage(P, j);
+    const double bb = Breite - spalte, bh = danach.Breite > 0 ? bb * danach.Hoehe / danach.Breite : 0;
+    d.Text(Rand + spalte, y, "Danach", {13, true, Schwarz});
+    d.Bild(danach, Rand + spalte, y + 4, bb, bh);
+    d.Rechteck(Rand + spalte, y + 4, bb, bh, std::nullopt, Hellgrau, 0.2);
+    d.Text(Rand + spalte, y + 4 + bh + 5,
+           "Mit dieser Lage sind " + std::to_string(bisher) + " von " + Anzahl(alle, "Stein", "Steinen") + " verbaut.",
+           {9, false, Grau});
     k.Fuss(j + 1);
 }
 

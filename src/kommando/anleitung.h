@@ -37,6 +37,10 @@ Steintabelle Gesamtliste(const Programm& P);
 // The stones whose bottom lies in layer j, by Lagenstatistik as it stands.
 Steintabelle Lagenliste(const Programm& P, int j);
 
+// The building view as it stands once layer j is built: the stones of the
+// layers above are left out of the scene for the picture, then come back.
+Rasterbild BauBisLage(Programm& P, int j);
+
 // Writes the instructions through P.io.dokument. Layers are made as
 // "Übersicht" makes them when the building has none. The window keeps what
 // it showed. False (after the error box) when the file could not be written.
