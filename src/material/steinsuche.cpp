@@ -155,7 +155,7 @@ void SteinortSelectCell(Programm& P, int spalte, int zeile) {
 
 void VerbrauchSelectCell(Programm& P, int spalte, int zeile) {
     const Gitterdaten& g = P.Form1["Verbrauch"].Gitter;
-    if (spalte != 2 && spalte != 4) return;
+    if ((spalte != 2 && spalte != 4) || spalte >= g.Spalten) return;
     if (zeile <= 0 || zeile >= g.Zeilen - 1) return;
     if (!SucheAusLabel(P, g.Zellen[static_cast<size_t>(zeile)][0])) return;
     if (spalte == 2)
