@@ -317,7 +317,9 @@ TEST(Vorgabe, TitleLineAndPreviewShowTheSelectionAtTheNextDrawing) {
         ASSERT_GE(vorschau.size(), erwartet.size());
         vorschau.erase(vorschau.begin(), vorschau.end() - static_cast<long>(erwartet.size()));
         EXPECT_EQ(vorschau, erwartet) << f.titel;
-        if (!f.vorrat.empty()) EXPECT_EQ(erwartet.back(), f.vorrat) << f.titel;
+        if (!f.vorrat.empty()) {
+            EXPECT_EQ(erwartet.back(), f.vorrat) << f.titel;
+        }
 
         P.Sicht.AktSzene = &P.Sicht.SzBau;
         SzeneZeichnen(P);

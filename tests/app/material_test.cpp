@@ -25,8 +25,6 @@ using namespace q3d;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 const QString Datei = QStringLiteral("Bausteinliste Bauwerk aus Quirlosteinen.txt");
 
 }  // namespace
