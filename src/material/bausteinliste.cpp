@@ -17,8 +17,8 @@ constexpr int BsStartBreite = 400, BsStartHoehe = 153;
 }  // namespace
 
 void BausteinlisteAufbauen(Formular& f) {
-    FensterAufbauen(f, {"BsBox", "", "BsListe", "SchliessBs", 0, 0, BsStartBreite, BsStartHoehe, 2, StandardSpaltenbreite,
-                        true, SchliessBsClick});
+    FensterAufbauen(f, {"BsBox", "", "BsListe", "SchliessBs", 0, 0, BsStartBreite, BsStartHoehe, 2,
+                        StandardSpaltenbreite, true, SchliessBsClick});
     Element& g = f["BsListe"];
     g.x = 3;
     g.Breite = BsStartBreite - 6;

@@ -159,7 +159,8 @@ int BausteinListe(Programm& P) {
     summe[0] = "Ges.";
     summe[1] = Zahl(su);
     if (vorgabe) summe[2] = Zahl(sv), summe[3] = Zahl(sv - su);
-    for (int j = 1; j <= lagen; ++j) summe[b + static_cast<size_t>(j) - 1] = Zahl(lagenSumme[static_cast<size_t>(j - 1)]);
+    for (int j = 1; j <= lagen; ++j)
+        summe[b + static_cast<size_t>(j) - 1] = Zahl(lagenSumme[static_cast<size_t>(j - 1)]);
     return static_cast<int>(paare.size()) + 1;
 }
 

@@ -62,8 +62,7 @@ bool SucheAusLabel(Programm& P, const std::string& label) {
     // The list names of the box plates lack the "K" of their catalog names:
     // only the list names lead back to the type.
     const int stein = SteinVonListenname(typ);
-    P.Material.SuchName =
-        stein < 0 ? typ : Katalog()[static_cast<size_t>(stein)].Name.substr(0, MaxNamenLaenge);
+    P.Material.SuchName = stein < 0 ? typ : Katalog()[static_cast<size_t>(stein)].Name.substr(0, MaxNamenLaenge);
     if (const int f = FarbeVonBuchstabe(label.back()); f >= 0) P.Material.SuchFarbe = static_cast<std::uint8_t>(f);
     return true;
 }
@@ -125,8 +124,8 @@ void SteinortZeigen(Programm& P, int links) {
     for (int j = 1; j <= MaxLagen; ++j) {
         const std::int32_t n = StatistikZelle(P.Lagen, stein, farbe, j);
         if (n <= 0) continue;
-        g.Zellen[static_cast<size_t>(r++)] = {std::to_string(j), P.Lagen.Lagentabelle[static_cast<size_t>(j - 1)].Alias,
-                                              std::to_string(n), "Stne", "Lage"};
+        const std::string& alias = P.Lagen.Lagentabelle[static_cast<size_t>(j - 1)].Alias;
+        g.Zellen[static_cast<size_t>(r++)] = {std::to_string(j), alias, std::to_string(n), "Stne", "Lage"};
         summe += n;
     }
     g.Zelle(0, r) = "Summe";

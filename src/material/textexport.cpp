@@ -12,13 +12,14 @@ using Tabelle = std::vector<std::vector<std::string>>;
 // Writes rows `ab` to the end, `spalten` cells each (cells a row lacks are
 // empty), then closes the file. Stops at the first failure and reports it;
 // closing then discards what was written.
-bool TabelleSchreiben(Programm& P, const std::string& name, const Tabelle& tab, size_t ab, size_t spalten,
-                      int breite, const std::string& hinter) {
+bool TabelleSchreiben(Programm& P, const std::string& name, const Tabelle& tab, size_t ab, size_t spalten, int breite,
+                      const std::string& hinter) {
     Textdatei& datei = Datei(P);
     bool ok = datei.Erzeugen(name);
     for (size_t r = ab; ok && r < tab.size(); ++r) {
         const size_t n = spalten ? spalten : tab[r].size();
-        for (size_t c = 0; ok && c < n; ++c) ok = datei.Schreiben((c < tab[r].size() ? tab[r][c] : "") + hinter, breite);
+        for (size_t c = 0; ok && c < n; ++c)
+            ok = datei.Schreiben((c < tab[r].size() ? tab[r][c] : "") + hinter, breite);
         ok = ok && datei.ZeileBeenden();
     }
     ok = datei.Schliessen() && ok;
