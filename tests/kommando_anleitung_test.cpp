@@ -12,7 +12,7 @@
 #include "kommando/ausfuehren.h"
 #include "kommando/ausgaben.h"
 #include "lagen_hilfe.h"
-#include "material/bausteinliste.h"
+#include "material/steinsuche.h"
 #include "material/listenfenster.h"
 #include "material/vorrat.h"
 #include "support/arbeitsordner.h"

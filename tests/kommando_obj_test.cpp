@@ -9,7 +9,8 @@
 #include "kommando/csv_export.h"
 #include "kommando/obj_export.h"
 #include "lagen_hilfe.h"
-#include "material/bausteinliste.h"
+#include "material/listen.h"
+#include "material/steinsuche.h"
 #include "material/vorrat.h"
 #include "support/arbeitsordner.h"
 
@@ -172,7 +173,7 @@ TEST(CsvExport, OneHeaderRowTypeAndColourApartNumbersEverywhere) {
     Setzen(P, "1", 0, 25, 0, 0);
     for (int i = 1; i <= P.AnzSteine; ++i) VerbautPlus(P, P.Bauwerk[static_cast<size_t>(i)].Stein);
     BauNeuAufbauen(P);
-    BausteinlisteLagen(P);
+    LagenAuffrischen(P);
     P.Lagen.Lagentabelle[1].Alias = "Dach, über Küche";
     BausteinListe(P);
     EXPECT_EQ(CsvText(P),

@@ -148,7 +148,9 @@ TEST(Kastenwahl, ReadsKeysCountsAndRefusesTheRest) {
         std::string fehler;
         const auto k = KastenwahlLesen(f.text, fehler);
         EXPECT_EQ(k.has_value(), f.gueltig) << f.text;
-        if (!f.gueltig) EXPECT_EQ(fehler.rfind(f.fehler, 0), 0u) << fehler;
+        if (!f.gueltig) {
+            EXPECT_EQ(fehler.rfind(f.fehler, 0), 0u) << fehler;
+        }
     }
     std::string fehler;
     const auto k = KastenwahlLesen("mos,qfk,kgb,Strt", fehler);

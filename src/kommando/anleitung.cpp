@@ -7,7 +7,7 @@
 
 #include "layers/lagen.h"
 #include "layers/lageplan.h"
-#include "material/bausteinliste.h"
+#include "material/steinsuche.h"
 #include "material/listen.h"
 #include "material/vorrat.h"
 #include "view/sicht.h"
@@ -313,7 +313,7 @@ bool AnleitungSchreiben(Programm& P, const std::string& pfad) {
         BauNeuAufbauen(P);
     }
     const Rasterbild ansicht = P.io.bau->Abbild();
-    BausteinlisteLagen(P);
+    LagenAuffrischen(P);
     const int lagen = L.Lagenzahl - 1;
 
     Dokument& d = *P.io.dokument;

@@ -11,10 +11,11 @@
 #include "kommando/utf8_datei.h"
 #include "layers/lagen.h"
 #include "layers/lageplan.h"
-#include "material/bausteinliste.h"
 #include "material/listen.h"
-#include "material/vorrat.h"
+#include "material/listenfenster.h"
+#include "material/steinsuche.h"
 #include "material/textexport.h"
+#include "material/vorrat.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -22,7 +23,6 @@ namespace q3d {
 namespace {
 
 // The messages of the menu items whose lists the command line writes.
-constexpr const char* KeineSteineMeldung = "Es gibt keine gebauten Steine.";
 constexpr const char* KeineVorgabeMeldung =
     "Für die Auflistung des Steineevorrats ist eine Materialvorgabe notwendig.";
 
@@ -33,11 +33,11 @@ bool Geschrieben(Programm& P, bool ok, const std::string& fehler) {
 
 bool Steineliste(Programm& P) {
     if (P.AnzSteine >= 1) {
-        BausteinlisteLagen(P);
+        LagenAuffrischen(P);
         BausteinListe(P);
         return true;
     }
-    P.io.meldungen->Fehler(KeineSteineMeldung);
+    P.io.meldungen->Fehler(KeineGebautenSteine);
     return false;
 }
 
@@ -63,7 +63,7 @@ bool Vorbereiten(Programm& P, const Aufrufoptionen& o) {
 
 bool Listen(Programm& P, const Aufrufoptionen& o) {
     std::string fehler;
-    if (!o.Steinliste.empty() && !(Steineliste(P) && BausteinlisteSchreiben(P, o.Steinliste))) return false;
+    if (!o.Steinliste.empty() && !(Steineliste(P) && BausteinlisteSchreiben(P, P.Material.MatTab, o.Steinliste))) return false;
     if (!o.Vorrat.empty()) {
         if (P.Material.VorgabeAktiv == 0) {
             P.io.meldungen->Fehler(KeineVorgabeMeldung);

@@ -1,73 +1,100 @@
 #include "material/bausteinliste.h"
 
-#include "layers/lagen.h"
 #include "material/listen.h"
-#include "material/vorrat.h"
+#include "material/listenfenster.h"
+#include "material/steinsuche.h"
+#include "material/textexport.h"
 #include "platform/zeichensatz.h"
 
 namespace q3d {
 
-void BausteinlisteLagen(Programm& P) {
-    if (P.Lagen.Lagenzahl == 1) LageneinteilungErneuern(P);
-    LagenstatistikNeu(P);
+namespace {
+
+constexpr Hoehenregel BsRegel{41, 41, 10, 41};
+constexpr int StandardSpaltenbreite = 64;
+constexpr int BsStartBreite = 400, BsStartHoehe = 153;
+
+}  // namespace
+
+void BausteinlisteAufbauen(Formular& f) {
+    FensterAufbauen(f, {"BsBox", "", "BsListe", "SchliessBs", 0, 0, BsStartBreite, BsStartHoehe, 2,
+                        StandardSpaltenbreite, true, SchliessBsClick});
+    Element& g = f["BsListe"];
+    g.x = 3;
+    g.Breite = BsStartBreite - 6;
+    g.y = BsRegel.g - 8;
+    g.Hoehe = BsStartHoehe - BsRegel.g;
+    g.Gitter.Zeilen = 3;
+    g.Gitter.FesteZeilen = 2;
+    g.Gitter.Anpassen();
+    g.BeiZellwahl = BsListeSelectCell;
+
+    Element& x = f["SchliessBs"];
+    x.x = g.Breite - x.Breite;
+
+    Element knopf;
+    knopf.Name = "BslDatei";
+    knopf.Art = Elementart::Knopf;
+    knopf.Eltern = "BsBox";
+    knopf.Breite = 113;
+    knopf.Hoehe = x.Hoehe;
+    knopf.x = x.x - 3 - knopf.Breite;
+    knopf.y = x.y;
+    knopf.Text = "Textdatei erzeugen";
+    knopf.BeiKlick = BslDateiClick;
+    f.Hinzufuegen(knopf);
+
+    Element kopf;
+    kopf.Name = "BsKopf";
+    kopf.Art = Elementart::Beschriftung;
+    kopf.Eltern = "BsBox";
+    kopf.x = 8;
+    kopf.y = 8;
+    kopf.Breite = knopf.x - 12;
+    kopf.Hoehe = 20;
+    kopf.Text = "Bausteinliste";
+    kopf.Fett = true;
+    f.Hinzufuegen(kopf);
 }
 
-int BausteinListe(Programm& P) {
-    const int L = P.Lagen.Lagenzahl - 1;
-    const bool vorgabe = P.Material.VorgabeAktiv != 0;
-    const size_t b = vorgabe ? 4 : 2;
-    auto& tab = P.Material.MatTab;
-    tab.clear();
-
-    std::vector<std::string> namen(b), nummern{"Stein", "Anzahl"};
-    if (vorgabe) nummern.insert(nummern.end(), {"Vorrat", "Rest"});
-    for (int j = 1; j <= L; ++j) {
-        const std::string& alias = P.Lagen.Lagentabelle[static_cast<size_t>(j - 1)].Alias;
-        namen.push_back(alias.empty() ? "Lage" : alias);
-        nummern.push_back("  " + std::to_string(j));
+void Bausteinliste1Click(Programm& P) {
+    if (P.AnzSteine < 1) {
+        P.io.meldungen->Meldung(KeineGebautenSteine);
+        return;
     }
-    tab.push_back(std::move(namen));
-    tab.push_back(std::move(nummern));
+    Formular& f = P.Form1;
+    f["BsKopf"].Text = ZeichenKuerzen("Bausteinliste " + P.Titel, 114);
+    LagenAuffrischen(P);
+    const int n = BausteinListe(P) - 1;
+    P.Material.BsTab = P.Material.MatTab;
 
-    long long su = 0, sv = 0;
-    std::vector<long long> lagenSumme(static_cast<size_t>(L), 0);
-    for (int s = 0; s < KatalogGroesse; ++s)
-        for (int c = 0; c < FarbZahl; ++c) {
-            const std::int32_t u = VerbautVon(P, s, c), v = VorratVon(P, s, c);
-            if (!(u > 0 || v >= 1)) continue;
-            std::vector<std::string> zeile{Steinlabel(s, c), std::to_string(u)};
-            if (vorgabe) zeile.insert(zeile.end(), {std::to_string(v), std::to_string(v - u)});
-            for (int j = 1; j <= L; ++j) {
-                const std::int32_t n = StatistikZelle(P.Lagen, s, c, j);
-                zeile.push_back(n != 0 ? std::to_string(n) : "");
-                lagenSumme[static_cast<size_t>(j - 1)] += n;
-            }
-            su += u;
-            sv += v;
-            tab.push_back(std::move(zeile));
-        }
+    Element& g = f["BsListe"];
+    ListeZeigen(P, "BsBox", "BsListe", (n + 5) * ListenZeilenhoehe + 5, BsRegel, true);
+    g.Gitter.FesteSpalten = P.Material.VorgabeAktiv != 0 ? 4 : 2;
+    g.Gitter.Spaltenbreiten.assign(static_cast<size_t>(g.Gitter.Spalten), StandardSpaltenbreite);
 
-    std::vector<std::string> summe{"Ges.", std::to_string(su)};
-    if (vorgabe) summe.insert(summe.end(), {std::to_string(sv), std::to_string(sv - su)});
-    for (long long n : lagenSumme) summe.push_back(std::to_string(n));
-    tab.push_back(std::move(summe));
-    return static_cast<int>(tab.size()) - 2;
+    Element& box = f["BsBox"];
+    const int w = (g.Gitter.Spalten + 1) * StandardSpaltenbreite + 50;
+    box.Breite = f.Breite < w + 60 ? f.Breite - 30 : w;
+    g.Breite = box.Breite - 6;
+    Element& x = f["SchliessBs"];
+    x.x = g.Breite - x.Breite;
+    Element& datei = f["BslDatei"];
+    datei.x = x.x - 3 - datei.Breite;
+    f["BsKopf"].Breite = datei.x - 12;
 }
 
-std::string BausteinlisteDateiName(const Programm& P) {
-    return ZeichenKuerzen(ZeichenKuerzen("Bausteinliste " + P.Titel, 114) + ".txt", 118);
+void BslDateiClick(Programm& P) { BausteinlisteSchreiben(P, P.Material.BsTab); }
+
+void BsListeSelectCell(Programm& P, int spalte, int zeile) {
+    const Gitterdaten& g = P.Form1["BsListe"].Gitter;
+    const int lage = spalte - g.FesteSpalten + 1;
+    if (lage < 1 || spalte >= g.Spalten) return;
+    if (zeile < g.FesteZeilen || zeile >= g.Zeilen - 1) return;  // header rows and the total row
+    if (!SucheAusLabel(P, g.Zellen[static_cast<size_t>(zeile)][0])) return;
+    SuchsteineMarkieren(P, lage);
 }
 
-bool BausteinlisteSchreiben(Programm& P, const std::string& name) {
-    Textdatei& datei = *P.io.textdatei;
-    bool ok = datei.Erzeugen(name);
-    for (const auto& zeile : P.Material.MatTab) {
-        for (size_t c = 0; ok && c < zeile.size(); ++c) ok = datei.Schreiben(zeile[c] + ",", 8);
-        ok = ok && datei.ZeileBeenden();
-    }
-    ok = datei.Schliessen() && ok;
-    if (!ok) P.io.meldungen->Fehler(datei.Fehlertext() + " (Datei " + name + ")");
-    return ok;
-}
+void SchliessBsClick(Programm& P) { P.Form1["BsBox"].Sichtbar = false; }
 
 }  // namespace q3d

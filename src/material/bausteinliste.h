@@ -1,29 +1,22 @@
-// The stone list "Bausteinliste": every stone type and colour of the
-// building with its use, its stock while a selection is in force, and its
-// count in each layer; and the text file "Textdatei erzeugen" writes of it.
+// The stone list window BsBox: the use of every stone type and colour per
+// layer, and its export as a text file.
 #pragma once
-
-#include <string>
 
 #include "model/programm.h"
 
 namespace q3d {
 
-// Brings the layers up to date as the stone list needs them: the division
-// as "Übersicht" makes it when there is none yet, then a fresh count.
-void BausteinlisteLagen(Programm& P);
+// Adds BsBox with BsKopf, BslDatei, SchliessBs and the grid BsListe to the
+// main window, hidden.
+void BausteinlisteAufbauen(Formular& f);
 
-// Fills MatTab: two header rows, one row per pair with use or stock, the
-// total row. Returns the index of the total row less one (n + 1).
-int BausteinListe(Programm& P);
-
-// "Bausteinliste " + Titel (cut to 114 characters) + ".txt" (118 in all).
-std::string BausteinlisteDateiName(const Programm& P);
-
-// Writes MatTab as BausteinListe left it: each cell with a comma behind it,
-// right-aligned in 8 characters; CR LF after every row. A failure is shown
-// in the standard error box and leaves the file that stood there. Returns
-// false on failure.
-bool BausteinlisteSchreiben(Programm& P, const std::string& name);
+// Menu "Material" / "Bausteinliste".
+void Bausteinliste1Click(Programm& P);
+// Button "Textdatei erzeugen".
+void BslDateiClick(Programm& P);
+// A click in the stone list: on a layer column of a stone row it marks the
+// stones of that row's type and colour in that layer.
+void BsListeSelectCell(Programm& P, int spalte, int zeile);
+void SchliessBsClick(Programm& P);
 
 }  // namespace q3d
