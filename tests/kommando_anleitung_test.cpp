@@ -159,37 +159,63 @@ TEST(Anleitung, AnEmptyBuildingGivesTheFirstPageOnly) {
     EXPECT_TRUE(Enthaelt(u.dokument.Texte(0), "Bauanleitung: 0 Steine in 0 Lagen"));
 }
 
-TEST(Anleitung, EveryRowOfALongListIsOnThePage) {
-    Ausgabeumgebung u;
+// Every type in n colours, all at the origin.
+Programm& Vielfalt(Ausgabeumgebung& u, int farben) {
     Programm& P = Start(u);
-    int n = 0;
-    for (int i = 0; i < KatalogGroesse && n < 150; ++i)
-        if (PlanVorhanden(i)) {
-            Stn s = SteinErzeugen(i, static_cast<std::uint8_t>(n % 3));
-            ASSERT_TRUE(SteinAnfuegen(P, s));
+    for (int i = 0; i < KatalogGroesse; ++i)
+        for (int c = 0; c < farben && PlanVorhanden(i); ++c) {
+            Stn s = SteinErzeugen(i, static_cast<std::uint8_t>(c));
+            EXPECT_TRUE(SteinAnfuegen(P, s));
             P.Bauwerk[static_cast<size_t>(P.AnzSteine)].Grenzen = GrenzenBerechnen(s.Ecken);
             VerbautPlus(P, s);
-            ++n;
         }
     BauNeuAufbauen(P);
-    ASSERT_TRUE(AnleitungSchreiben(P, "viele.pdf"));
-    const auto& seite = u.dokument.seiten[0];
-    const auto texte = u.dokument.Texte(0);
-    const Steintabelle t = Gesamtliste(P);
-    const bool gekuerzt = std::any_of(texte.begin(), texte.end(), [](const std::string& s) { return s.rfind("… und ", 0) == 0; });
-    size_t gezeigt = 0;
+    return P;
+}
+
+bool Fuss(const std::string& text) { return text.rfind("Seite ", 0) == 0 || text.rfind("Quirlo3D · ", 0) == 0; }
+
+// Rows of the first page's list shown, and the count the note gives of
+// those left out (0 without a note).
+std::pair<size_t, size_t> Gezeigt(const DokumentDouble& d, const Steintabelle& t) {
+    const auto texte = d.Texte(0);
+    size_t gezeigt = 0, weitere = 0;
     for (const Listenzeile& z : t.Zeilen) gezeigt += Enthaelt(texte, z.Stein);
-    if (!gekuerzt) {
-        EXPECT_EQ(gezeigt, t.Zeilen.size());
-    }
-    EXPECT_GE(gezeigt, std::min<size_t>(t.Zeilen.size(), 100));
-    for (const auto& text : seite.texte) {
+    for (const std::string& s : texte)
+        if (s.rfind("… und ", 0) == 0) weitere = std::stoul(s.substr(std::string("… und ").size()));
+    return {gezeigt, weitere};
+}
+
+TEST(Anleitung, LongListsShrinkToFitTheirPage) {
+    Ausgabeumgebung u;
+    Programm& P = Vielfalt(u, 1);
+    ASSERT_TRUE(AnleitungSchreiben(P, "viele.pdf"));
+    const Steintabelle t = Gesamtliste(P);
+    ASSERT_GT(t.Zeilen.size(), 200u);
+    const auto [gezeigt, weitere] = Gezeigt(u.dokument, t);
+    EXPECT_EQ(weitere, 0u);
+    EXPECT_EQ(gezeigt, t.Zeilen.size());
+    EXPECT_TRUE(Enthaelt(u.dokument.Texte(0), "Ges."));
+    for (const auto& text : u.dokument.seiten[0].texte) {
         EXPECT_GE(text.x, 0);
         EXPECT_LE(text.x, Dokument::SeitenBreite);
         EXPECT_GT(text.y, 0);
-        EXPECT_LT(text.y, Dokument::SeitenHoehe) << text.text;
+        EXPECT_TRUE(Fuss(text.text) || text.y < 282) << text.text;  // the list ends above the foot
         EXPECT_GE(text.art.Punkt, 5);
     }
+}
+
+TEST(Anleitung, RowsThatFitAtNoSizeAreCountedAndTheTotalStays) {
+    Ausgabeumgebung u;
+    Programm& P = Vielfalt(u, 3);
+    ASSERT_TRUE(AnleitungSchreiben(P, "viele.pdf"));
+    const Steintabelle t = Gesamtliste(P);
+    const auto [gezeigt, weitere] = Gezeigt(u.dokument, t);
+    EXPECT_GT(weitere, 0u);
+    EXPECT_EQ(gezeigt + weitere, t.Zeilen.size());
+    EXPECT_TRUE(Enthaelt(u.dokument.Texte(0), "Ges."));
+    EXPECT_TRUE(Enthaelt(u.dokument.Texte(0), std::to_string(P.AnzSteine)));
+    for (const auto& text : u.dokument.seiten[0].texte) EXPECT_TRUE(Fuss(text.text) || text.y < 282) << text.text;
 }
 
 TEST(Anleitung, TheWindowKeepsWhatItShowed) {

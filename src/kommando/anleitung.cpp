@@ -7,8 +7,8 @@
 
 #include "layers/lagen.h"
 #include "layers/lageplan.h"
-#include "material/steinsuche.h"
 #include "material/listen.h"
+#include "material/steinsuche.h"
 #include "material/vorrat.h"
 #include "view/sicht.h"
 
@@ -66,7 +66,7 @@ void TabelleSetzen(Dokument& d, const Steintabelle& t, double x, double y, doubl
     Schriftart s, f;
     double zeile = 0, muster = 0, luft = 0, block = 0;
     std::vector<double> spalten;
-    size_t proBlock = 0, bloecke = 0;
+    size_t proBlock = 0;
     for (;; punkt -= 0.5) {
         s = {punkt, false, Schwarz};
         f = {punkt, true, Schwarz};
@@ -85,14 +85,17 @@ void TabelleSetzen(Dokument& d, const Steintabelle& t, double x, double y, doubl
         block = muster + luft;
         for (double w : spalten) block += w + 2 * luft;
         proBlock = static_cast<size_t>(std::max(1.0, std::floor((hoehe - 1.4 * zeile) / zeile)));
-        bloecke = (zeilen + proBlock - 1) / proBlock;
-        const double gesamt = bloecke * block + (bloecke - 1) * 3 * luft;
+        const size_t bloecke = (zeilen + proBlock - 1) / proBlock;
+        const double gesamt = static_cast<double>(bloecke) * block + static_cast<double>(bloecke - 1) * 3 * luft;
         if (gesamt <= breite || punkt <= 5) break;
     }
+    // What fits: the stone rows, the total row last; when not all of them
+    // fit, a note before the total says how many are left out.
     const size_t passen = static_cast<size_t>(std::max(1.0, std::floor((breite + 3 * luft) / (block + 3 * luft))));
-    size_t gezeigt = std::min(zeilen, passen * proBlock);
-    const bool gekuerzt = gezeigt < zeilen;
-    if (gekuerzt) gezeigt = gezeigt > 1 ? gezeigt - 1 : 0;  // room for the note
+    const size_t platz = passen * proBlock;
+    size_t steine = t.Zeilen.size();
+    const bool gekuerzt = steine + 1 > platz;
+    if (gekuerzt) steine = platz >= 2 ? platz - 2 : 0;
 
     auto spalteX = [&](double bx, size_t k) {
         double sx = bx + muster + luft;
@@ -111,26 +114,26 @@ void TabelleSetzen(Dokument& d, const Steintabelle& t, double x, double y, doubl
         }
     };
 
-    const size_t genutzt = std::max<size_t>(1, (gezeigt + (gekuerzt ? 1 : 0) + proBlock - 1) / proBlock);
-    for (size_t b = 0; b < genutzt; ++b) {
-        const double bx = x + b * (block + 3 * luft);
-        const std::vector<std::string> kopf(t.Kopf.begin() + 1, t.Kopf.end());
-        zeileSetzen(bx, y, t.Kopf[0], kopf, f, nullptr);
-        d.Linie(bx, y + zeile * 1.1, bx + block, y + zeile * 1.1, Grau, 0.25);
-        double zy = y + 1.4 * zeile;
-        for (size_t r = b * proBlock; r < std::min((b + 1) * proBlock, gezeigt); ++r, zy += zeile) {
-            if (r % 2 == 1) d.Rechteck(bx, zy, block, zeile, Streifen, std::nullopt, 0);
-            if (r < t.Zeilen.size()) {
-                zeileSetzen(bx, zy, t.Zeilen[r].Stein, t.Zeilen[r].Zahlen, s, &t.Zeilen[r]);
-            } else {
-                d.Linie(bx, zy, bx + block, zy, Grau, 0.25);
-                const std::vector<std::string> summe(t.Summe.begin() + 1, t.Summe.end());
-                zeileSetzen(bx, zy, t.Summe[0], summe, f, nullptr);
-            }
+    const std::vector<std::string> kopf(t.Kopf.begin() + 1, t.Kopf.end());
+    const std::vector<std::string> summe(t.Summe.begin() + 1, t.Summe.end());
+    const size_t posten = steine + (gekuerzt ? 1 : 0) + 1;
+    for (size_t i = 0; i < posten; ++i) {
+        const double bx = x + static_cast<double>(i / proBlock) * (block + 3 * luft);
+        const double zy = y + 1.4 * zeile + static_cast<double>(i % proBlock) * zeile;
+        if (i % proBlock == 0) {
+            zeileSetzen(bx, y, t.Kopf[0], kopf, f, nullptr);
+            d.Linie(bx, y + zeile * 1.1, bx + block, y + zeile * 1.1, Grau, 0.25);
         }
-        if (gekuerzt && b + 1 == genutzt)
+        if (i % 2 == 1) d.Rechteck(bx, zy, block, zeile, Streifen, std::nullopt, 0);
+        if (i < steine) {
+            zeileSetzen(bx, zy, t.Zeilen[i].Stein, t.Zeilen[i].Zahlen, s, &t.Zeilen[i]);
+        } else if (gekuerzt && i == steine) {
             d.Text(spalteX(bx, 0), zy + zeile * 0.72,
-                   "… und " + std::to_string(zeilen - gezeigt - 1) + " weitere Zeilen", {punkt, false, Grau});
+                   "… und " + std::to_string(t.Zeilen.size() - steine) + " weitere Zeilen", {punkt, false, Grau});
+        } else {
+            d.Linie(bx, zy, bx + block, zy, Grau, 0.25);
+            zeileSetzen(bx, zy, t.Summe[0], summe, f, nullptr);
+        }
     }
 }
 

@@ -13,8 +13,8 @@ namespace q3d {
 // (after the error box) on failure.
 bool BildSchreiben(Programm& P, const Leinwand& bild, const std::string& pfad);
 
-// The picture shown in place of the building view: the layer plan while it
-// is shown there, else the building view.
+// The picture the window shows: the layer plan while its box covers the
+// building view, else the building view.
 const Leinwand& GezeigtesBild(const Programm& P);
 
 void BauanleitungalsPDF1Click(Programm& P);  // "Bauanleitung als PDF …"
