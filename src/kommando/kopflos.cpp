@@ -9,10 +9,7 @@ bool KonsolenMeldungen::Frage(const std::string& text) {
     return true;
 }
 
-void KonsolenMeldungen::Fehler(const std::string& text) {
-    fehler_ = true;
-    aus_ << "quirlo3d: " << text << '\n';
-}
+void KonsolenMeldungen::Fehler(const std::string& text) { aus_ << "quirlo3d: " << text << '\n'; }
 
 Ports Kopflos::Anschluesse(Leinwand* bau, Leinwand* model, Leinwand* lageplan, Bildausgabe* bilder,
                            Dokument* dokument) {

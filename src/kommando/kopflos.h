@@ -18,12 +18,9 @@ public:
     void Meldung(const std::string& text) override;
     bool Frage(const std::string& text) override;
     void Fehler(const std::string& text) override;
-    // True once an error box would have been shown.
-    bool FehlerGemeldet() const { return fehler_; }
 
 private:
     std::ostream& aus_;
-    bool fehler_ = false;
 };
 
 class Kopflos {
