@@ -64,7 +64,7 @@ TEST(Hauptfenster, ChosenStoneTakesTheCurrentColour) {
 TEST(Hauptfenster, MenuItemsInOrder) {
     Umgebung u;
     const auto& m = u.P->Menue;
-    ASSERT_EQ(m.size(), 37u);
+    ASSERT_EQ(m.size(), 39u);
     EXPECT_EQ(m.front().Punkt, "Öffnen");
     EXPECT_EQ(m[6].Punkt, "Beenden");
     EXPECT_EQ(m[9].Punkt, "löschen");

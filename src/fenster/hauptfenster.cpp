@@ -139,6 +139,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"Bearbeiten", "löschen", "lschen1Click", {}},
         {"Bearbeiten", "alles löschen", "alleslschen1Click", alleslschen1Click},
         {"Bearbeiten", "undo", "undo1Click", {}},
+        {"Bearbeiten", "Prüfen", "Pruefen1Click", {}},
         {"Markieren am RefPkt", "über", "ueber1Click", {}},
         {"Markieren am RefPkt", "unter", "unter1Click", {}},
         {"Markieren am RefPkt", "vor", "vor1Click", {}},
@@ -162,6 +163,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"Material", "Steinsuche", "Steinsuche1Click", {}},
         {"Material", "Verbrauch", "Verbrauch1Click", {}},
         {"Material", "Bausteinliste", "Bausteinliste1Click", {}},
+        {"Material", "Ergänzung …", "Ergaenzung1Click", {}},
         {"Info", "Hilfe", "Hilfe1Click", Hilfe1Click},
         {"Info", "Version", "Version1Click", Version1Click},
     };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "material/ergaenzung.h"
 #include "material/listen.h"
 #include "material/textexport.h"
 #include "material/vorgabe.h"
@@ -12,27 +13,26 @@ namespace {
 
 constexpr const char* KeineGebautenSteine = "Es gibt keine gebauten Steine.";
 
-struct Fensterplan {
-    const char* Box;
-    const char* Caption;
-    const char* Gitter;
-    const char* Schliess;
-    int x, y, Breite, Hoehe;
-    int Spalten;
-    int Spaltenbreite;
-    bool Editierbar;
-    Handler Schliessen;
-};
-
-// Needed height h: the box is h + m high unless the building view is less
-// than h + t high, then the view's height less d; the grid is the box less g.
-struct Hoehenregel {
-    int t, m, d, g;
-};
-
 constexpr Hoehenregel DreiSpaltenRegel{41, 41, 10, 44};
 constexpr Hoehenregel UebrigRegel{41, 64, 10, 44};
 constexpr Hoehenregel VerbrauchRegel{41, 41, 10, 41};
+
+void Hinweis(Programm& P, const char* text) { P.io.meldungen->Meldung(text); }
+
+bool VorgabePruefen(Programm& P, const char* meldung) {
+    if (P.Material.VorgabeAktiv != 0) return true;
+    Hinweis(P, meldung);
+    return false;
+}
+
+void Verbergen(Programm& P, const char* box) { P.Form1[box].Sichtbar = false; }
+
+void Aktion(Programm& P, const std::string& handler, Handler h) {
+    for (Menueintrag& m : P.Menue)
+        if (m.HandlerName == handler) m.Aktion = h;
+}
+
+}  // namespace
 
 void FensterAufbauen(Formular& f, const Fensterplan& p) {
     Element box;
@@ -77,10 +77,6 @@ void FensterAufbauen(Formular& f, const Fensterplan& p) {
     f.Hinzufuegen(g);
 }
 
-void Hinweis(Programm& P, const char* text) { P.io.meldungen->Meldung(text); }
-
-// Sizes the box to the list, copies MatTab into the grid and shows the box;
-// `linksOben` moves it to the window's top left corner first.
 void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r, bool linksOben) {
     const auto& tab = P.Material.MatTab;
     Element& b = P.Form1[box];
@@ -99,21 +95,6 @@ void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehen
         for (size_t s = 0; s < tab[z].size(); ++s) g.Gitter.Zellen[z][s] = tab[z][s];
 }
 
-bool VorgabePruefen(Programm& P, const char* meldung) {
-    if (P.Material.VorgabeAktiv != 0) return true;
-    Hinweis(P, meldung);
-    return false;
-}
-
-void Verbergen(Programm& P, const char* box) { P.Form1[box].Sichtbar = false; }
-
-void Aktion(Programm& P, const std::string& handler, Handler h) {
-    for (Menueintrag& m : P.Menue)
-        if (m.HandlerName == handler) m.Aktion = h;
-}
-
-}  // namespace
-
 void MaterialAufbauen(Programm& P) {
     Formular& f = P.Form1;
     VorgabeAufbauen(f);
@@ -126,12 +107,14 @@ void MaterialAufbauen(Programm& P) {
     FensterAufbauen(f, {"VerbrauchBox", "Verbrauch", "Verbrauch", "SchliessVerbrauch", 554, 0, 196, 153, 5, 34,
                         true, SchliessVerbrauchClick});
     f["Verbrauch"].Gitter.Spaltenbreiten.back() = 27;
+    ErgaenzungAufbauen(f);
 
     Aktion(P, "Vorgabe1Click", Vorgabe1Click);
     Aktion(P, "Vorrat1Click", Vorrat1Click);
     Aktion(P, "brigeSteine1Click", brigeSteine1Click);
     Aktion(P, "fehlendeSteine1Click", fehlendeSteine1Click);
     Aktion(P, "Verbrauch1Click", Verbrauch1Click);
+    Aktion(P, "Ergaenzung1Click", Ergaenzung1Click);
 }
 
 void Vorrat1Click(Programm& P) {

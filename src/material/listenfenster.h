@@ -9,6 +9,32 @@ namespace q3d {
 
 inline constexpr int ListenZeilenhoehe = 18;
 
+// One list window: its group box, caption, grid and close button.
+struct Fensterplan {
+    const char* Box;
+    const char* Caption;
+    const char* Gitter;
+    const char* Schliess;
+    int x, y, Breite, Hoehe;
+    int Spalten;
+    int Spaltenbreite;
+    bool Editierbar;
+    Handler Schliessen;
+};
+
+// Needed height h: the box is h + m high unless the building view is less
+// than h + t high, then the view's height less d; the grid is the box less g.
+struct Hoehenregel {
+    int t, m, d, g;
+};
+
+// Adds a list window to the form, hidden.
+void FensterAufbauen(Formular& f, const Fensterplan& p);
+
+// Sizes the box to the list, copies MatTab into the grid and shows the box;
+// `linksOben` moves it to the window's top left corner first.
+void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r, bool linksOben);
+
 // Adds the material group boxes to the main window (hidden) and gives the
 // menu "Material" its actions.
 void MaterialAufbauen(Programm& P);
