@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps clean
+.PHONY: run test bench build deps clean screenshot fuzz
 
 deps:
 	@tools/install-deps
@@ -21,8 +21,28 @@ test: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The README's pictures, drawn offscreen: the main window by the start test,
+# a layer plan by the layer test.
+screenshot: build
+	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/start_test
+	QT_QPA_PLATFORM=offscreen Q3D_LAGEPLANFOTO=$(CURDIR)/docs/lageplan.png $(BUILD)/lagen_test PictureForTheReadme
+
 bench: build
 	$(BUILD)/q3d_bench
 
+# Fuzzes both file readers with address and undefined-behaviour sanitizers
+# (clang and libFuzzer; `make test` does not need them). New inputs gather
+# in $(FUZZ_BUILD)/korpus, a crashing input lands in $(FUZZ_BUILD)/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
+fuzz:
+	@tools/install-deps fuzz
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ3D_APP=OFF -DQ3D_FUZZ=ON \
+		-DQ3D_SANITIZE=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined" >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target dateien_fuzz
+	mkdir -p $(FUZZ_BUILD)/korpus
+	$(FUZZ_BUILD)/dateien_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -artifact_prefix=$(FUZZ_BUILD)/ \
+		$(FUZZ_BUILD)/korpus tests/data/dateien tests/data/dateien/fuzz
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

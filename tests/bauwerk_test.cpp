@@ -64,6 +64,19 @@ TEST(Bauwerk, ActivationAfterAPlacementChangesNothing) {
     EXPECT_FALSE(P.Form1["Bgelb"].Rahmen);
 }
 
+TEST(Bauwerk, LaterActivationOfAnEmptyBuildingChangesNothing) {
+    Umgebung u;
+    Programm& P = *u.P;
+    FormActivate(P);
+    FarbClick(P, "Bblau");
+    P.RefEcke = 3;
+    FormActivate(P);
+    EXPECT_EQ(P.AktFarbe, 2);
+    EXPECT_TRUE(P.Form1["Bblau"].Rahmen);
+    EXPECT_FALSE(P.Form1["Bgelb"].Rahmen);
+    EXPECT_EQ(P.RefEcke, 3);
+}
+
 TEST(Bauwerk, SteinAnfuegenCopiesAndRecords) {
     Umgebung u;
     Programm& P = *u.P;
@@ -78,6 +91,19 @@ TEST(Bauwerk, SteinAnfuegenCopiesAndRecords) {
     EXPECT_EQ(P.Historie[1], 2);
     EXPECT_EQ(P.Bauwerk[2].Stein, s);
     EXPECT_EQ(P.Bauwerk[2].Zustand, Normal);
+}
+
+TEST(Bauwerk, SteinAnfuegenTakesAStoneOfTheBuildingItself) {
+    // Placing copies slot 0 and copying a group copies placed stones: the
+    // source lives in the building that grows under it.
+    Umgebung u;
+    Programm& P = *u.P;
+    FormActivate(P);
+    P.Bauwerk[0].Stein = SteinErzeugen(KatalogIndex("1"), 2);
+    const Stn erwartet = P.Bauwerk[0].Stein;
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(SteinAnfuegen(P, P.Bauwerk[static_cast<size_t>(i % 3 == 2 ? 1 : 0)].Stein));
+    ASSERT_EQ(P.AnzSteine, 40);
+    for (int k = 1; k <= 40; ++k) EXPECT_EQ(P.Bauwerk[static_cast<size_t>(k)].Stein, erwartet) << k;
 }
 
 TEST(Bauwerk, DeletedSlotIsNotReused) {
@@ -147,6 +173,7 @@ TEST(Bauwerk, AllesLoeschenNoKeepsEverything) {
     FormActivate(P);
     SteinHinzu(P, "1");
     if (!P.Form1.Suchen("LageplanBox")) LageplanBoxAnlegen(P);
+    P.Form1["LageplanBox"].Sichtbar = true;  // the plan is shown
     P.Lagen.LageplanAktiv = true;
     u.meldungen.antworten = {false};
     alleslschen1Click(P);

@@ -164,6 +164,14 @@ Matrix Verschiebung(const Punkt& d) {
 
 double RundeGerade(double x) { return std::nearbyint(x); }  // default rounding mode: to even
 
-int RundeGeradeInt(double x) { return static_cast<int>(std::nearbyint(x)); }
+int RundeGeradeInt(double x) {
+    // Coordinates from a damaged file can lie anywhere; no pixel beyond a
+    // billion is ever seen, and at this bound sums and differences of two
+    // image points still fit an int.
+    constexpr double grenze = 1 << 30;
+    if (!(x > -grenze)) return -(1 << 30);  // NaN too
+    if (!(x < grenze)) return 1 << 30;
+    return static_cast<int>(std::nearbyint(x));
+}
 
 }  // namespace q3d

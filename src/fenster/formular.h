@@ -36,6 +36,7 @@ struct Gitterdaten {
     int FesteSpalten = 0;
     int FesteZeilen = 0;
     bool Editierbar = false;
+    int Zeilenhoehe = 24;  // pixels, every row
     std::vector<int> Spaltenbreiten;
     std::vector<std::vector<std::string>> Zellen;  // [zeile][spalte]
     int AuswahlSpalte = 0;
@@ -57,7 +58,7 @@ struct Element {
     bool Rahmen = false;                  // single border (colour swatches)
     std::optional<Farbwert> Hintergrund;  // background colour
     std::optional<Farbwert> Textfarbe;
-    int SchriftGroesse = 0;  // 0: the form's font
+    int SchriftGroesse = 0;  // in points, as on the canvas; 0: the form's font
     bool Fett = false;
     bool Angekreuzt = false;  // check boxes
     Gitterdaten Gitter;       // grids

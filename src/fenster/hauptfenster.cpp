@@ -1,9 +1,18 @@
 #include "fenster/hauptfenster.h"
 
 #include "fenster/info.h"
+#include "layers/lagenbox.h"
+#include "files/baugruppe_datei.h"
+#include "files/bauwerk_datei.h"
 #include "material/listenfenster.h"
 #include "model/bauen.h"
+#include "model/distanz.h"
+#include "model/drehwinkel.h"
+#include "model/loeschen.h"
+#include "model/markieren.h"
+#include "model/setzen.h"
 #include "view/drucken.h"
+#include "view/sicht.h"
 #include <utility>
 
 namespace q3d {
@@ -77,7 +86,7 @@ void FensterElemente(Formular& f) {
     f.Name = "Form1";
     f.Caption = "Quirlo3D";
     f.Breite = 1436;
-    f.Hoehe = 820;
+    f.Hoehe = 833;
     for (const Farbfeld& ff : Farbfelder) {
         Element e;
         e.Name = ff.name;
@@ -109,7 +118,9 @@ void FensterElemente(Formular& f) {
     model.Name = "Model";
     model.Art = Elementart::Bild;
     model.x = 1;
-    model.y = 508;
+    // The 31 palette rows end at y 520 with the fonts of this platform, so the
+    // preview sits just below them instead of under the last row.
+    model.y = 522;
     model.Breite = ModelBreite;
     model.Hoehe = ModelHoehe;
     f.Hinzufuegen(model);
@@ -127,29 +138,29 @@ void FensterElemente(Formular& f) {
 
 std::vector<Menueintrag> MenueTabelle() {
     return {
-        {"&Datei", "Öffnen", "Eingabe1Click", {}},
-        {"&Datei", "Speichern unter", "Ausgabe1Click", {}},
-        {"&Datei", "Speichern", "SpeichernClick", {}},
+        {"&Datei", "Öffnen", "Eingabe1Click", Eingabe1Click},
+        {"&Datei", "Speichern unter", "Ausgabe1Click", Ausgabe1Click},
+        {"&Datei", "Speichern", "SpeichernClick", SpeichernClick},
         {"&Datei", "Drucken", "Drucken1Click", Drucken1Click},
-        {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", {}},
-        {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", {}},
+        {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", SpeichernBaugruppe1Click},
+        {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click},
         {"&Datei", "Beenden", "Beenden1Click", Beenden1Click},
-        {"Bearbeiten", "Kopieren", "Kopieren1Click", {}},
-        {"Bearbeiten", "Verschieben", "Verschieben1Click", {}},
-        {"Bearbeiten", "löschen", "lschen1Click", {}},
+        {"Bearbeiten", "Kopieren", "Kopieren1Click", Kopieren1Click},
+        {"Bearbeiten", "Verschieben", "Verschieben1Click", Verschieben1Click},
+        {"Bearbeiten", "löschen", "lschen1Click", lschen1Click},
         {"Bearbeiten", "alles löschen", "alleslschen1Click", alleslschen1Click},
-        {"Bearbeiten", "undo", "undo1Click", {}},
+        {"Bearbeiten", "undo", "undo1Click", undo1Click},
         {"Bearbeiten", "Prüfen", "Pruefen1Click", {}},
-        {"Markieren am RefPkt", "über", "ueber1Click", {}},
-        {"Markieren am RefPkt", "unter", "unter1Click", {}},
-        {"Markieren am RefPkt", "vor", "vor1Click", {}},
-        {"Markieren am RefPkt", "hinter", "hinter1Click", {}},
-        {"Markieren am RefPkt", "links", "links1Click", {}},
-        {"Markieren am RefPkt", "rechts", "rechts1Click", {}},
-        {"Markieren am RefPkt", "alles", "alles1Click", {}},
-        {"Markieren am RefPkt", "RefPkt zentral", "RefPktzentral1Click", {}},
-        {"Drehen", "Stein", "Stein1Click", {}},
-        {"Drehen", "Baugruppe", "Baugruppe1Click", {}},
+        {"Markieren am RefPkt", "über", "ueber1Click", ueber1Click},
+        {"Markieren am RefPkt", "unter", "unter1Click", unter1Click},
+        {"Markieren am RefPkt", "vor", "vor1Click", vor1Click},
+        {"Markieren am RefPkt", "hinter", "hinter1Click", hinter1Click},
+        {"Markieren am RefPkt", "links", "links1Click", links1Click},
+        {"Markieren am RefPkt", "rechts", "rechts1Click", rechts1Click},
+        {"Markieren am RefPkt", "alles", "alles1Click", alles1Click},
+        {"Markieren am RefPkt", "RefPkt zentral", "RefPktzentral1Click", RefPktzentral1Click},
+        {"Drehen", "Stein", "Stein1Click", Stein1Click},
+        {"Drehen", "Baugruppe", "Baugruppe1Click", Baugruppe1Click},
         {"Lagen", "Übersicht", "LagUebersiClick", {}},
         {"Lagen", "Übersicht neu", "bersichtneu1Click", {}},
         {"Lagen", "Lagen einfügen", "Lageneinfgen1Click", {}},
@@ -228,13 +239,20 @@ std::string VersionText() {
 void HauptfensterAufbauen(Programm& P) {
     FensterElemente(P.Form1);
     P.Menue = MenueTabelle();
+    DrehwinkelAufbauen(P);
+    DistanzAufbauen(P);
     MaterialAufbauen(P);
+    LagenAufbauen(P);
 }
 
 void FormActivate(Programm& P) {
-    // Once a stone is placed, activations (after a dialog closes, say) leave
-    // everything alone.
-    if (P.AnzSteine != 0) return;
+    // Only the first activation sets up. Later ones (after every message box
+    // or dialog) leave everything alone, also while the building is still
+    // empty: repeating the set-up would move the colour fields' border back
+    // to yellow without changing the colour, and forget the reference vertex.
+    if (P.Eingerichtet || P.AnzSteine != 0) return;
+    P.Eingerichtet = true;
+    ProjektionSetzen(P);
     for (const Farbfeld& ff : Farbfelder) P.Form1[ff.name].Rahmen = std::string(ff.name) == "Bgelb";
     P.AnzSteine = 0;
     P.Sicht.SzBau.AnzFl = 0;
@@ -246,16 +264,19 @@ void FormActivate(Programm& P) {
     P.Lagen.LageplanAktiv = false;
     P.Sicht.SzBau.Bild = P.io.bau;
     P.Sicht.SzModel.Bild = P.io.model;
+    P.Sicht.AktSzene = &P.Sicht.SzBau;
+    BildLoeschen(P);
     P.Sicht.AktSzene = &P.Sicht.SzModel;
+    BildLoeschen(P);
     P.Titel = StandardTitel;
 }
 
 bool FormClose(Programm& P) {
     P.SchliessenAngefordert = false;
     if (!P.io.meldungen->Frage("Quirlo3D schließen?")) return false;
-    if (P.AnzSteine > 1 && P.io.meldungen->Frage(P.Titel + " speichern?")) {
-        // Saving under the building's name comes with the construction file.
-    }
+    // A save that fails keeps the window open: closing now would lose the
+    // building, and the error box has told the builder why.
+    if (P.AnzSteine > 1 && P.io.meldungen->Frage(P.Titel + " speichern?")) return BauwerkSpeichern(P);
     return true;
 }
 
@@ -270,6 +291,8 @@ void BSteineClick(Programm& P, const std::string& caption) {
     P.Sicht.AktSzene = &P.Sicht.SzModel;
     P.AutoRefEcke = false;
     P.Bauwerk[0].Grenzen = GrenzenBerechnen(P.Bauwerk[0].Stein.Ecken);
+    RefEckeStart(P);
+    ModellZeigen(P);
 }
 
 void FarbClick(Programm& P, const std::string& feld) {
@@ -278,6 +301,7 @@ void FarbClick(Programm& P, const std::string& feld) {
         P.Form1[Farbfelder[i].name].Rahmen = gewaehlt;
         if (gewaehlt) P.AktFarbe = static_cast<std::uint8_t>(i);
     }
+    ModellZeigen(P);
 }
 
 }  // namespace q3d

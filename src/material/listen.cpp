@@ -111,4 +111,19 @@ int VerbrauchListe(Programm& P) {
     return static_cast<int>(paare.size()) + 1;
 }
 
+void LagenSteinListe(Programm& P, int j) {
+    std::vector<Paar> paare;
+    long long summe = 0;
+    if (j >= 1 && j <= MaxLagen)
+        for (int s = 0; s < KatalogGroesse; ++s)
+            for (int c = 0; c < FarbZahl; ++c)
+                if (const std::int32_t n = StatistikZelle(P.Lagen, s, c, j); n > 0) {
+                    paare.push_back({s, c, 0, n});
+                    summe += n;
+                }
+    Fuellen(
+        P, {"Stein", "Anzahl"}, paare, [](const Paar& p) { return Zeile{Steinlabel(p.Stein, p.Farbe), Zahl(p.U)}; },
+        {"Ges.", Zahl(summe)});
+}
+
 }  // namespace q3d

@@ -21,5 +21,8 @@ int FehlListe(Programm& P);
 // Use, with stock and rest while a selection is in force: returns the index
 // of the total row.
 int VerbrauchListe(Programm& P);
+// The stones of layer j by Lagenstatistik as it stands (the layer plan's
+// table).
+void LagenSteinListe(Programm& P, int j);
 
 }  // namespace q3d

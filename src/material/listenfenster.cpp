@@ -72,6 +72,7 @@ void FensterAufbauen(Formular& f, const Fensterplan& p) {
     g.Gitter.FesteZeilen = 1;
     g.Gitter.FesteSpalten = 0;
     g.Gitter.Editierbar = p.Editierbar;
+    g.Gitter.Zeilenhoehe = ListenZeilenhoehe;
     g.Gitter.Spaltenbreiten.assign(static_cast<size_t>(p.Spalten), p.Spaltenbreite);
     g.Gitter.Anpassen();
     f.Hinzufuegen(g);

@@ -1,5 +1,9 @@
 #include "material/vorrat.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace q3d {
 
 const std::array<std::string, KastenZahl>& KastenNamen() {
@@ -27,8 +31,13 @@ void VorratBerechnen(Programm& P) {
         const std::int32_t n = P.Material.KastenAnz[static_cast<size_t>(b)];
         if (n <= 0) continue;
         for (int s = 0; s < KatalogGroesse; ++s)
-            for (int c = 0; c < FarbZahl; ++c)
-                P.Material.VorratTab[static_cast<size_t>(s)][static_cast<size_t>(c)] += n * KastenInhalt(s, c, b);
+            for (int c = 0; c < FarbZahl; ++c) {
+                // A file may bring any box count; the stock stops at the
+                // largest count instead of overflowing.
+                std::int32_t& v = P.Material.VorratTab[static_cast<size_t>(s)][static_cast<size_t>(c)];
+                const std::int64_t summe = std::int64_t{v} + std::int64_t{n} * KastenInhalt(s, c, b);
+                v = static_cast<std::int32_t>(std::min<std::int64_t>(summe, INT32_MAX));
+            }
     }
 }
 

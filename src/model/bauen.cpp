@@ -1,6 +1,10 @@
 #include "model/bauen.h"
 
 #include "material/vorrat.h"
+#include "view/sicht.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace q3d {
 
@@ -21,11 +25,15 @@ void HistorieEintragen(Programm& P, std::int32_t eintrag) {
 
 bool SteinAnfuegen(Programm& P, const Stn& s) {
     if (P.AnzSteine + 1 >= MaxSlots) return false;
+    // The source is often a stone of the building itself (slot 0 when
+    // placing, a marked stone when copying a group): copy it before the
+    // building grows and moves its stones.
+    Stn kopie = s;
+    kopie.Name.resize(std::min(kopie.Name.size(), static_cast<size_t>(MaxNamenLaenge)));
     ++P.AnzSteine;
     if (P.Bauwerk.size() <= static_cast<size_t>(P.AnzSteine)) P.Bauwerk.resize(static_cast<size_t>(P.AnzSteine) + 1);
     SBw& neu = P.Bauwerk[static_cast<size_t>(P.AnzSteine)];
-    neu.Stein = s;
-    neu.Stein.Name = s.Name.substr(0, MaxNamenLaenge);
+    neu.Stein = std::move(kopie);
     neu.Zustand = Normal;
     HistorieEintragen(P, P.AnzSteine);
     return true;
@@ -40,12 +48,14 @@ void BauwerkVerwerfen(Programm& P) {
     P.Titel = StandardTitel;
     P.Sicht.SzBau.AnzFl = 0;
     P.RefPktGesetzt = false;
+    BildLoeschen(P);
     P.AnzSteine = 0;
     P.AnzHist = 0;
     VerbautLoeschen(P);
     for (Lgg& l : P.Lagen.Lagentabelle) l = Lgg{};
     P.Lagen.Lagenzahl = 1;
     VorgabeLoeschen(P);
+    ModellText(P);
 }
 
 void alleslschen1Click(Programm& P) { BauwerkVerwerfen(P); }

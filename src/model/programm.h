@@ -7,7 +7,9 @@
 #include <string>
 
 #include "catalog/vektor.h"
+#include "files/datei_zustand.h"
 #include "fenster/formular.h"
+#include "fenster/zahltext.h"
 #include "layers/lagen_zustand.h"
 #include "material/material_zustand.h"
 #include "model/bauwerk.h"
@@ -58,16 +60,21 @@ struct Programm {
     EditierZustand Editieren;    // group matrix, dialog values, click state
     LagenZustand Lagen;          // layer table, layer plan
     MaterialZustand Material;    // boxes, stock, use counts, lists
+    DateiZustand Dateien;        // what the file dialogs remember
 
     // The windows as data: the main window and the two dialogs.
     Formular Form1;
     Formular Form2;
     Formular Form3;
     std::vector<Menueintrag> Menue;
+    Regionales Region;  // decimal separator of the fields; the front end sets it
 
     // Set by "Beenden": the front end then closes the main window, which
     // asks the closing questions (FormClose).
     bool SchliessenAngefordert = false;
+    // Set by the first activation of the main window, whose set-up must not
+    // run again: the window is activated anew whenever a message box closes.
+    bool Eingerichtet = false;
 };
 
 }  // namespace q3d

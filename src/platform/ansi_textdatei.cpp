@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -136,7 +137,10 @@ bool AnsiTextdatei::ZahlLesen(double& zahl) {
     std::string t;
     if (!Token(t)) return false;
     const auto [ende, ec] = std::from_chars(t.data(), t.data() + t.size(), zahl);
-    if (ec != std::errc() || ende != t.data() + t.size()) return Fehlschlag("Ungültige numerische Eingabe");
+    // from_chars also takes "inf" and "nan", which are no numbers of a file
+    // and would poison every computation with the stone they belong to.
+    if (ec != std::errc() || ende != t.data() + t.size() || !std::isfinite(zahl))
+        return Fehlschlag("Ungültige numerische Eingabe");
     return true;
 }
 

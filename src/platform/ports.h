@@ -47,6 +47,12 @@ public:
     virtual ~Leinwand() = default;
     virtual int Breite() const = 0;
     virtual int Hoehe() const = 0;
+    // The image got a new size (the layer plan takes the building view's):
+    // a fresh white picture of that size. A canvas of fixed size keeps its own.
+    virtual void Groesse(int breite, int hoehe) {
+        (void)breite;
+        (void)hoehe;
+    }
     virtual void PinselFarbe(Farbwert c) = 0;
     virtual Farbwert AktPinselFarbe() const = 0;
     virtual void StiftSolide(bool solide) = 0;
@@ -59,8 +65,10 @@ public:
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     virtual void BewegeZu(int x, int y) = 0;
     virtual void LinieZu(int x, int y) = 0;
-    // Text with its top left corner at (x, y) on the brush colour.
+    // Text with its top left corner at (x, y) on the brush colour, or with
+    // no background at all while the text background is switched off.
     virtual void TextAus(int x, int y, const std::string& text) = 0;
+    virtual void TextHintergrund(bool deckend) { (void)deckend; }
     virtual int TextBreite(const std::string& text) = 0;
     virtual int TextHoehe(const std::string& text) = 0;
     // The picture drawn so far (printing hands it to the printer).

@@ -18,6 +18,18 @@ struct Umschalt {
 inline constexpr int TasteRueck = 8;   // Backspace
 inline constexpr int TasteEntf = 46;   // Delete
 
+// The values the modifier keys give the key table: a counts the modifiers
+// (1, 2, 4, 8), d divides the quarter turns (1, 8 Alt, 2 Ctrl, negated by
+// Shift), t is the tilt base, phi = arctan(1/t) in degrees, s the step in mm.
+struct Tastenwerte {
+    int a = 1;
+    int d = 1;
+    int t = 24;
+    double phi = 0;
+    double s = 0;
+};
+Tastenwerte TastenwerteVon(Umschalt u);
+
 void BauMouseDown(Programm& P, Maustaste t, Umschalt u, int x, int y);
 void BauMouseUp(Programm& P, Maustaste t, Umschalt u, int x, int y);
 void ModelMouseDown(Programm& P, Maustaste t, Umschalt u, int x, int y);

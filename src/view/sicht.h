@@ -9,6 +9,12 @@
 
 namespace q3d {
 
+// Told once when the building view has no room for more faces.
+inline constexpr const char* SzeneVollMeldung =
+    "Die Bauansicht ist voll: sie kann höchstens 60000 Flächen zeigen.";
+// Told once per ordering when a face covers more faces than its list holds.
+inline constexpr const char* TopologieMeldung = "Topologie-Überlauf";
+
 // Start-up: Projektion, Blickrichtung, the raster and the plan's scale.
 void ProjektionSetzen(Programm& P);
 
@@ -22,6 +28,9 @@ void BauZoomen(Programm& P, double f);
 // Visibility ordering.
 void FlaechenOrdnen(Programm& P, int erste);
 int FlaecheAmPunkt(Programm& P, int x, int y);  // front-most face of AktSzene, or -1
+// Face f of AktSzene: false for a face of a deleted stone.
+bool PunktInFlaeche(const Programm& P, int f, int x, int y);
+// The image test alone: points on the border count as inside.
 bool PunktInFlaeche(const Area& a, int x, int y);
 
 // Drawing.

@@ -42,14 +42,34 @@ public:
     int schriftGroesse = 8;
     bool fett = false;
     std::vector<std::string> aufrufe;
+    // Beside the lines: the brush of every polygon, and every text with the
+    // font and colours it was written in.
+    Farbwert schriftfarbe = Schwarz;
+    bool textDeckend = true;
+    struct Text {
+        int x, y;
+        std::string text;
+        int groesse;
+        bool fett;
+        Farbwert farbe;
+        bool deckend;
+        Farbwert hintergrund;
+    };
+    std::vector<Farbwert> polygonFarben;
+    std::vector<Text> texte;
 
+    void Groesse(int b, int h) override {
+        breite = b;
+        hoehe = h;
+    }
     int Breite() const override { return breite; }
     int Hoehe() const override { return hoehe; }
     void PinselFarbe(Farbwert c) override { pinsel = c; }
     Farbwert AktPinselFarbe() const override { return pinsel; }
     void StiftSolide(bool s) override { solide = s; }
     void Schrift(int g, bool f) override { schriftGroesse = g; fett = f; }
-    void Schriftfarbe(Farbwert) override {}
+    void Schriftfarbe(Farbwert c) override { schriftfarbe = c; }
+    void TextHintergrund(bool d) override { textDeckend = d; }
     void Rechteck(int x1, int y1, int x2, int y2) override {
         aufrufe.push_back("Rechteck " + Zahlen({x1, y1, x2, y2}));
     }
@@ -57,6 +77,7 @@ public:
         std::string s = "Polygon " + std::to_string(p.size()) + ":";
         for (const auto& q : p) s += " " + std::to_string(q.x) + "," + std::to_string(q.y);
         aufrufe.push_back(s);
+        polygonFarben.push_back(pinsel);
     }
     void Ellipse(int x1, int y1, int x2, int y2) override {
         aufrufe.push_back("Ellipse " + Zahlen({x1, y1, x2, y2}));
@@ -65,6 +86,7 @@ public:
     void LinieZu(int x, int y) override { aufrufe.push_back("LinieZu " + Zahlen({x, y})); }
     void TextAus(int x, int y, const std::string& t) override {
         aufrufe.push_back("TextAus " + Zahlen({x, y}) + " " + t);
+        texte.push_back({x, y, t, schriftGroesse, fett, schriftfarbe, textDeckend, pinsel});
     }
     // A fixed-pitch font: 7 pixels a character at size 10, scaled by size.
     int TextBreite(const std::string& t) override { return static_cast<int>(t.size()) * schriftGroesse * 7 / 10; }

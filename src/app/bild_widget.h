@@ -1,0 +1,35 @@
+// An image of the window (Bau, Model, Lageplan): shows the picture its
+// canvas holds 1:1 at logical size and reports mouse presses and releases.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "view/interaktion.h"
+
+namespace q3d::app {
+
+class QtLeinwand;
+
+class BildWidget final : public QWidget {
+public:
+    // runter: pressed (true) or released; x, y: pixel of the picture.
+    using Maus = std::function<void(bool runter, Maustaste, Umschalt, int x, int y)>;
+
+    BildWidget(QtLeinwand* leinwand, QWidget* eltern);
+    void MausMelden(Maus m) { maus_ = std::move(m); }
+    QtLeinwand* Leinwand() const { return leinwand_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void Melden(QMouseEvent* e, bool runter);
+    QtLeinwand* leinwand_;
+    Maus maus_;
+};
+
+}  // namespace q3d::app

@@ -1,0 +1,80 @@
+// The main window "Quirlo3D": owns the program's state and the Qt ports it
+// talks through, shows Form1 (palette, colour fields, images, panels) in a
+// scroll area under the menu built from the menu table, and turns every
+// window event into one call of the core followed by one sync of all windows.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/formular_ansicht.h"
+#include "app/qt_leinwand.h"
+#include "app/qt_ports.h"
+#include "model/programm.h"
+
+class QAction;
+class QScrollArea;
+
+namespace q3d::app {
+
+class Hauptfenster final : public QMainWindow, public Formulare {
+    Q_OBJECT
+public:
+    Hauptfenster();
+    ~Hauptfenster() override;
+
+    Programm& Kern() { return *P_; }
+    FormularAnsicht& Ansicht() { return *ansicht_; }
+    // The action of a menu item, by menu and item caption (nullptr: none).
+    QAction* Menuepunkt(const std::string& menue, const std::string& punkt) const;
+
+    // Runs a handler of the core, then brings every window in line with the
+    // data; the one road from an event into the core.
+    void Aufrufen(const Handler& h);
+    void Abgleichen();
+
+    // Opens a construction file given on the command line, as "Öffnen"
+    // would after choosing it: its folder becomes the working directory.
+    void DateiOeffnen(const QString& pfad);
+
+    // Formulare: Form2 and Form3 as modal dialogs.
+    void ModalZeigen(const std::string& formularName) override;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void MenueAufbauen();
+    void MenueAbgleichen();
+    QtLeinwand* LeinwandVon(const std::string& bild);
+    void Maus(const std::string& bild, bool runter, Maustaste t, Umschalt u, int x, int y);
+    FormularAnsicht::Anschluss Anschluss(QWidget* fenster);
+    bool Taste(QObject* o, QEvent* e);
+    bool Rad(QObject* o, QEvent* e);
+
+    QtLeinwand bau_;
+    QtLeinwand model_;
+    QtLeinwand lageplan_;
+    QtMeldungen meldungen_;
+    QtDateiwahl dateiwahl_;
+    QtDrucker drucker_;
+    QtZeitgeber zeitgeber_;
+    QtFortschritt fortschritt_;
+    QtZwischenablage zwischenablage_;
+    std::unique_ptr<Programm> P_;
+
+    QScrollArea* rolle_ = nullptr;
+    QWidget* flaeche_ = nullptr;
+    std::unique_ptr<FormularAnsicht> ansicht_;
+    std::vector<FormularAnsicht*> ansichten_;  // the main window's and those of open dialogs
+    std::vector<QAction*> menuepunkte_;        // one per entry of the menu table
+    int tiefe_ = 0;                            // core calls in progress
+    int radRest_ = 0;                          // wheel turn short of a whole step
+    bool aktivierungNachholen_ = false;        // activated during a call
+};
+
+}  // namespace q3d::app

@@ -1,0 +1,214 @@
+#include "app/qt_ports.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "model/programm.h"
+
+namespace q3d::app {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int Kasten(QWidget* fenster, QMessageBox::Icon art, const QString& titel, const std::string& text,
+           QMessageBox::StandardButtons knoepfe) {
+    QMessageBox box(art, titel, Q(text), knoepfe, fenster);
+    if (knoepfe.testFlag(QMessageBox::Yes)) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        box.setDefaultButton(QMessageBox::Yes);
+        // Closing the box or Escape is the cancelling answer.
+        box.setEscapeButton(QMessageBox::No);
+    }
+    return box.exec();
+}
+
+}  // namespace
+
+void QtMeldungen::Meldung(const std::string& text) {
+    Kasten(fenster_, QMessageBox::NoIcon, QStringLiteral("Quirlo3D"), text, QMessageBox::Ok);
+}
+
+bool QtMeldungen::Frage(const std::string& text) {
+    return Kasten(fenster_, QMessageBox::Question, QStringLiteral("Bestätigen"), text,
+                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtMeldungen::Fehler(const std::string& text) {
+    Kasten(fenster_, QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok);
+}
+
+QStringList QtFilter(const std::string& filter) {
+    const QStringList teile = Q(filter).split(QLatin1Char('|'));
+    QStringList ergebnis;
+    for (qsizetype i = 0; i < teile.size(); i += 2) {
+        const QString name = teile[i].trimmed();
+        // A description without a pattern is its own pattern; several
+        // patterns are separated by ';' there and by blanks in Qt.
+        QString muster = (i + 1 < teile.size() ? teile[i + 1] : teile[i]).trimmed();
+        muster.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (name.isEmpty() && muster.isEmpty()) continue;
+        ergebnis << QStringLiteral("%1 (%2)").arg(name.isEmpty() ? muster : name, muster);
+    }
+    return ergebnis;
+}
+
+std::optional<std::string> QtDateiwahl::Oeffnen(const Dateifilter& f) { return Waehlen(f, false); }
+std::optional<std::string> QtDateiwahl::Speichern(const Dateifilter& f) { return Waehlen(f, true); }
+
+std::optional<std::string> QtDateiwahl::Waehlen(const Dateifilter& f, bool speichern) {
+    QFileDialog d(fenster_, speichern ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"),
+                  QDir::currentPath());
+    d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filter = QtFilter(f.Filter);
+    if (!filter.isEmpty()) d.setNameFilters(filter);
+    d.setDefaultSuffix(Q(f.Erweiterung));
+    if (!f.Dateiname.empty()) d.selectFile(Q(f.Dateiname));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    const QFileInfo datei(d.selectedFiles().constFirst());
+    // Files the program writes without asking go to the last chosen folder.
+    QDir::setCurrent(datei.absolutePath());
+    return QFile::encodeName(datei.absoluteFilePath()).toStdString();
+}
+
+QtDrucker::QtDrucker(QWidget* fenster) : fenster_(fenster) {}
+QtDrucker::~QtDrucker() = default;
+
+QPrinter& QtDrucker::Geraet() const {
+    if (!drucker_) drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *drucker_;
+}
+
+bool QtDrucker::Dialog() {
+    QPrintDialog d(&Geraet(), fenster_);
+    return d.exec() == QDialog::Accepted;
+}
+
+int QtDrucker::SeitenBreite() const { return Geraet().width(); }
+int QtDrucker::SeitenHoehe() const { return Geraet().height(); }
+
+bool QtDrucker::SeiteDrucken(const Rasterbild& bild, int x1, int y1, int x2, int y2) {
+    QPainter p;
+    if (!p.begin(&Geraet())) return false;
+    p.drawImage(QRect(x1, y1, x2 - x1, y2 - y1), QtBild(bild));
+    return p.end();
+}
+
+QImage QtBild(const Rasterbild& bild) {
+    if (bild.Breite <= 0 || bild.Hoehe <= 0 ||
+        bild.Pixel.size() < static_cast<size_t>(bild.Breite) * static_cast<size_t>(bild.Hoehe))
+        return QImage();
+    QImage q(bild.Breite, bild.Hoehe, QImage::Format_RGB32);
+    const Farbwert* quelle = bild.Pixel.data();
+    for (int y = 0; y < bild.Hoehe; ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(q.scanLine(y));
+        for (int x = 0; x < bild.Breite; ++x, ++quelle)
+            zeile[x] = qRgb(RotVon(*quelle), GruenVon(*quelle), BlauVon(*quelle));
+    }
+    return q;
+}
+
+QtZeitgeber::QtZeitgeber(std::function<void()> tick) {
+    timer_.setInterval(250);
+    QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
+}
+
+void QtZeitgeber::Ein(bool an) {
+    // Switching on a running timer does not start its interval anew.
+    if (!an)
+        timer_.stop();
+    else if (!timer_.isActive())
+        timer_.start();
+}
+
+bool QtZeitgeber::IstEin() const { return timer_.isActive(); }
+
+void QtFortschritt::Verbinden(Programm* P, std::function<QProgressBar*()> balken) {
+    P_ = P;
+    balken_ = std::move(balken);
+}
+
+QtFortschritt::~QtFortschritt() {
+    if (sanduhr_) QApplication::restoreOverrideCursor();
+}
+
+QProgressBar* QtFortschritt::Balken() const { return balken_ ? balken_() : nullptr; }
+
+void QtFortschritt::Sanduhr(bool an) {
+    if (an == sanduhr_) return;
+    sanduhr_ = an;
+    if (an)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtFortschritt::Maximum(int m) {
+    if (QProgressBar* b = Balken()) b->setMaximum(m);
+}
+
+void QtFortschritt::Position(int p) {
+    if (QProgressBar* b = Balken()) {
+        b->setValue(p);
+        if (b->isVisible()) b->repaint();
+    }
+}
+
+void QtFortschritt::Schrittweite(int s) { schrittweite_ = s; }
+
+void QtFortschritt::Schritt() {
+    QProgressBar* b = Balken();
+    if (!b) return;
+    // Like a stepped progress bar of the original platform, a step past the
+    // end starts again from the beginning.
+    int p = b->value() + schrittweite_;
+    if (p > b->maximum()) p = b->minimum();
+    Position(p);
+}
+
+void QtFortschritt::Sichtbar(bool s) {
+    // The element's data says the same, so the next window sync keeps it.
+    if (P_)
+        if (Element* e = P_->Form1.Suchen("ProgressBar1")) e->Sichtbar = s;
+    if (QProgressBar* b = Balken()) {
+        b->setVisible(s);
+        if (s) b->repaint();
+    }
+}
+
+QStringList MetafileFormate() {
+    return {
+        QStringLiteral("application/x-qt-windows-mime;value=\"MetaFilePict\""),
+        QStringLiteral("application/x-qt-windows-mime;value=\"Enhanced Metafile\""),
+        QStringLiteral("image/x-wmf"),
+        QStringLiteral("image/x-emf"),
+        QStringLiteral("image/wmf"),
+        QStringLiteral("image/emf"),
+    };
+}
+
+std::optional<std::vector<std::uint8_t>> QtZwischenablage::Metafile() {
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    if (!daten) return std::nullopt;
+    for (const QString& format : MetafileFormate()) {
+        if (!daten->hasFormat(format)) continue;
+        const QByteArray b = daten->data(format);
+        if (!b.isEmpty()) return std::vector<std::uint8_t>(b.begin(), b.end());
+    }
+    return std::nullopt;
+}
+
+}  // namespace q3d::app

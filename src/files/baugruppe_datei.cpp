@@ -1,0 +1,93 @@
+#include "files/baugruppe_datei.h"
+
+#include "files/felder.h"
+#include "files/steinzeilen.h"
+#include "model/markieren.h"
+#include "view/sicht.h"
+
+namespace q3d {
+
+namespace {
+
+const Dateifilter SpeichernFilter{"b3d", "Baugruppe", "*.b3d|*.b3d"};
+const Dateifilter OeffnenFilter{"b3d", "", "*.b3d|*.b3d"};
+
+// Steps 1 and 2 of saving: false when there is nothing to save against.
+bool SpeichernVorbereiten(Programm& P) {
+    if (!P.RefPktGesetzt) {
+        P.io.meldungen->Meldung(KeinRefPktMeldung);
+        return false;
+    }
+    if (!MarkierteVorhanden(P)) P.io.meldungen->Meldung(AlleSteineMeldung);
+    return true;
+}
+
+bool AnbauMoeglich(Programm& P) {
+    if (P.RefPktGesetzt) return true;
+    P.io.meldungen->Meldung(AnbauOhneRefPktMeldung);
+    return false;
+}
+
+void Speichern(Programm& P, const std::string& pfad) {
+    if (DateiErzeugen(P, pfad)) BaugruppeSchreiben(P, pfad);
+}
+
+void Anbauen(Programm& P, const std::string& pfad) {
+    if (DateiOeffnen(P, pfad)) BaugruppeLesen(P, pfad);
+}
+
+}  // namespace
+
+std::vector<std::string> BaugruppeZeilen(const Programm& P) {
+    const bool markiert = MarkierteVorhanden(P);
+    std::vector<std::string> zeilen{ZahlFeld(P.RefPkt.x) + ZahlFeld(P.RefPkt.y) + ZahlFeld(P.RefPkt.z)};
+    for (int i = 1; i <= P.AnzSteine; ++i) {
+        const SBw& s = P.Bauwerk[static_cast<size_t>(i)];
+        if (s.Zustand == Geloescht || (markiert && s.Zustand != Markiert)) continue;
+        zeilen.push_back(SteinZeile(s.Stein));
+    }
+    return zeilen;
+}
+
+bool BaugruppeSchreiben(Programm& P, const std::string& pfad) {
+    if (!ZeilenSchreiben(P, BaugruppeZeilen(P), pfad)) return false;
+    TitelZeichnen(P);
+    return true;
+}
+
+bool BaugruppeLesen(Programm& P, const std::string& pfad) {
+    Textdatei& d = Datei(P);
+    Punkt s;
+    if (!d.ZahlLesen(s.x) || !d.ZahlLesen(s.y) || !d.ZahlLesen(s.z) || !d.ZeileUeberspringen() ||
+        !SteineLesen(P, DiffGlatt(s, P.RefPkt), nullptr))
+        return LesenAbbrechen(P, pfad);
+    if (!LeseDateiSchliessen(P, pfad)) return false;
+    BauNeuAufbauen(P);
+    return true;
+}
+
+void SpeichernBaugruppe1Click(Programm& P) {
+    if (!SpeichernVorbereiten(P)) return;
+    const auto pfad = P.io.dateiwahl->Speichern(SpeichernFilter);
+    if (pfad) Speichern(P, *pfad);
+}
+
+void AnbauBaugruppe1Click(Programm& P) {
+    if (!AnbauMoeglich(P)) return;
+    Dateifilter f = OeffnenFilter;
+    f.Dateiname = P.Dateien.OpenDialog2;
+    const auto pfad = P.io.dateiwahl->Oeffnen(f);
+    if (!pfad) return;
+    P.Dateien.OpenDialog2 = *pfad;
+    Anbauen(P, *pfad);
+}
+
+void BaugruppeDateiSpeichern(Programm& P) {
+    if (SpeichernVorbereiten(P)) Speichern(P, BaugruppeDatei);
+}
+
+void BaugruppeDateiAnbauen(Programm& P) {
+    if (AnbauMoeglich(P)) Anbauen(P, BaugruppeDatei);
+}
+
+}  // namespace q3d

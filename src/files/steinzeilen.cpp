@@ -1,0 +1,146 @@
+#include "files/steinzeilen.h"
+
+#include "files/felder.h"
+#include "material/vorrat.h"
+#include "model/bauen.h"
+#include "model/markieren.h"
+#include "model/setzen.h"
+
+namespace q3d {
+
+namespace {
+
+constexpr int FeldBreite = 5;  // name and colour fields
+constexpr const char* InnenMeldung = "innen";
+
+// While a file is read, every stone that does not fit its stored points
+// would report "innen"; a damaged file of thousands of stones must not
+// bury the builder in message boxes, so the message passes once per file.
+class InnenEinmal : public Meldungen {
+public:
+    explicit InnenEinmal(Programm& P) : P_(P), ziel_(*P.io.meldungen) { P_.io.meldungen = this; }
+    ~InnenEinmal() override { P_.io.meldungen = &ziel_; }
+    InnenEinmal(const InnenEinmal&) = delete;
+    InnenEinmal& operator=(const InnenEinmal&) = delete;
+
+    void Meldung(const std::string& t) override {
+        if (t == InnenMeldung) {
+            if (innenGezeigt_) return;
+            innenGezeigt_ = true;
+        }
+        ziel_.Meldung(t);
+    }
+    bool Frage(const std::string& t) override { return ziel_.Frage(t); }
+    void Fehler(const std::string& t) override { ziel_.Fehler(t); }
+
+private:
+    Programm& P_;
+    Meldungen& ziel_;
+    bool innenGezeigt_ = false;
+};
+
+bool DreiPunkte(Textdatei& d, std::array<Punkt, 3>& q) {
+    for (Punkt& p : q)
+        if (!d.ZahlLesen(p.x) || !d.ZahlLesen(p.y) || !d.ZahlLesen(p.z)) return false;
+    return true;
+}
+
+}  // namespace
+
+Textdatei& Datei(Programm& P) { return *P.io.textdatei; }
+
+std::string SteinZeile(const Stn& s) {
+    std::string z = FeldRechts(s.Name.substr(0, MaxNamenLaenge), FeldBreite);
+    z += FeldRechts(FarbNamen[s.Farbe < FarbNamen.size() ? s.Farbe : 0], FeldBreite);
+    for (size_t i = 0; i < 3; ++i) {
+        const Punkt p = i < s.Ecken.size() ? s.Ecken[i] : Punkt{};
+        z += ZahlFeld(p.x) + ZahlFeld(p.y) + ZahlFeld(p.z);
+    }
+    return z;
+}
+
+std::uint8_t FarbeAusFeld(const std::string& feld, std::uint8_t bisher) {
+    if (feld.empty()) return bisher;
+    for (std::uint8_t f = 0; f < FarbKuerzel.size(); ++f)
+        if (feld[0] == FarbKuerzel[f][0]) return f;
+    return bisher;
+}
+
+bool SteineLesen(Programm& P, const Punkt& verschiebung, const std::string* ersterName) {
+    Textdatei& d = Datei(P);
+    InnenEinmal innen(P);
+    const bool nameGelesen = ersterName != nullptr;
+    std::string name = nameGelesen ? *ersterName : std::string();
+    std::uint8_t farbe = 0;
+    for (;;) {
+        if (!nameGelesen) {
+            if (d.Dateiende()) break;
+            if (!d.FeldLesen(FeldBreite, name)) return false;
+        } else if (d.Dateiende()) {
+            break;
+        }
+        if (!PlatzFuer(P, 1)) break;  // the building is full: keep what was read
+
+        Stn& akt = P.Bauwerk[0].Stein;
+        akt = SteinErzeugen(KatalogIndex(Getrimmt(name)), 0);
+        std::string farbfeld;
+        if (!d.FeldLesen(FeldBreite, farbfeld)) return false;
+        farbe = FarbeAusFeld(Getrimmt(farbfeld), farbe);
+        akt.Farbe = farbe;
+        std::array<Punkt, 3> q;
+        if (!DreiPunkte(d, q) || !d.ZeileUeberspringen()) return false;
+
+        // A type that the catalog cannot build into a solid has no vertices
+        // to turn onto the stored points; its line is passed over.
+        if (P.Bauwerk[0].Stein.Ecken.size() < 3) {
+            if (nameGelesen && !d.FeldLesen(FeldBreite, name)) return false;
+            continue;
+        }
+        SteinEinpassen(P, q[0], q[1], q[2]);
+        SteinVersetzen(P, Summe(DiffGlatt(P.Bauwerk[0].Stein.Ecken[0], q[0]), verschiebung));
+        if (nameGelesen && !d.FeldLesen(FeldBreite, name)) return false;
+    }
+    return true;
+}
+
+void DateiFehler(Programm& P, const std::string& pfad) {
+    P.io.meldungen->Fehler(Datei(P).Fehlertext() + " (Datei " + pfad + ")");
+}
+
+bool LesenAbbrechen(Programm& P, const std::string& pfad) {
+    DateiFehler(P, pfad);
+    Datei(P).Schliessen();
+    return false;
+}
+
+bool DateiOeffnen(Programm& P, const std::string& pfad) {
+    if (Datei(P).Oeffnen(pfad)) return true;
+    DateiFehler(P, pfad);
+    return false;
+}
+
+bool DateiErzeugen(Programm& P, const std::string& pfad) {
+    if (Datei(P).Erzeugen(pfad)) return true;
+    DateiFehler(P, pfad);
+    return false;
+}
+
+bool LeseDateiSchliessen(Programm& P, const std::string& pfad) {
+    if (Datei(P).Schliessen()) return true;
+    DateiFehler(P, pfad);
+    return false;
+}
+
+bool ZeilenSchreiben(Programm& P, const std::vector<std::string>& zeilen, const std::string& pfad) {
+    Textdatei& d = Datei(P);
+    bool ok = true;
+    for (size_t i = 0; ok && i < zeilen.size(); ++i) ok = d.Schreiben(zeilen[i]) && d.ZeileBeenden();
+    // After a failed write, closing removes the temporary file and keeps the
+    // previous file of that name.
+    if (ok && d.Schliessen()) return true;
+    DateiFehler(P, pfad);
+    if (!ok) d.Schliessen();
+    return false;
+}
+
+}  // namespace q3d

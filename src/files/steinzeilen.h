@@ -1,0 +1,51 @@
+// What the construction file and the subassembly file share: the stone line,
+// reading stones into the building, the messages of a failed file operation.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/programm.h"
+
+namespace q3d {
+
+// Name right-aligned in 5 characters, colour word in 5, then x, y, z of the
+// first three vertices (109 characters for ordinary coordinates).
+std::string SteinZeile(const Stn& s);
+
+// Colour of a trimmed colour field: its first letter, or `bisher` when the
+// letter is none of g, r, b, s.
+std::uint8_t FarbeAusFeld(const std::string& feld, std::uint8_t bisher);
+
+// Reads stone lines to the end of the file and appends each stone, moved by
+// `verschiebung` beyond its stored place. The construction file has read the
+// first name field already (`ersterName`) and tests for the end after each
+// name field; the subassembly file (`ersterName` null) tests before each
+// line. Stops when the building is full, after saying so; "innen" is shown
+// at most once per file. False on a read failure.
+bool SteineLesen(Programm& P, const Punkt& verschiebung, const std::string* ersterName);
+
+// The shared text file.
+Textdatei& Datei(Programm& P);
+
+// The error box for a failure of the shared text file, naming the file.
+void DateiFehler(Programm& P, const std::string& pfad);
+
+// Ends reading after a failure: the error box, and the file is closed.
+bool LesenAbbrechen(Programm& P, const std::string& pfad);
+
+// Writes the lines to the shared text file, which the caller has created,
+// and closes it; on the first failure reports it and gives up the file, so
+// that the previous file of that name stays as it was.
+bool ZeilenSchreiben(Programm& P, const std::vector<std::string>& zeilen, const std::string& pfad);
+
+// Opening and creating the shared text file, with the error box on failure.
+bool DateiOeffnen(Programm& P, const std::string& pfad);
+bool DateiErzeugen(Programm& P, const std::string& pfad);
+// Closes a file that was read; reports a failure.
+bool LeseDateiSchliessen(Programm& P, const std::string& pfad);
+
+// Standard names without a folder: they land in the working directory.
+inline constexpr const char* BaugruppeDatei = "Baugruppe.b3d";
+
+}  // namespace q3d

@@ -1,0 +1,323 @@
+#include "layers/lageplan.h"
+
+#include <algorithm>
+
+#include "layers/lagen.h"
+#include "layers/lageplan_baum.h"
+#include "view/sicht.h"
+
+namespace q3d {
+
+namespace {
+
+constexpr int KopfHoehe = 32;  // top of the image Lageplan within its box
+
+Leinwand& Bild(const Programm& P) { return *P.io.lageplan; }
+
+// The caption of KopfLp: at most 109 characters (not bytes) in all.
+std::string KopfText(const std::string& titel) {
+    std::string s = "Lageplan " + titel;
+    size_t zeichen = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+        if (zeichen++ == 109) return s.substr(0, i);
+    }
+    return s;
+}
+
+// Lower and upper height of the shown layer, above the base.
+void LagenGrenzen(const Programm& P, double& lo, double& hi) {
+    const LagenZustand& L = P.Lagen;
+    const int N = L.Lagenzahl - 1;
+    lo = L.Lagentabelle[static_cast<size_t>(L.AktuelleLage - 1)].Hoehe;
+    hi = L.AktuelleLage >= N ? LpOberGrenze : L.Lagentabelle[static_cast<size_t>(L.AktuelleLage)].Hoehe;
+}
+
+void BereichErweitern(LpGrenzen& g, const Ep& ecken, bool erster) {
+    for (const Punkt& p : ecken) {
+        if (erster) {
+            g = {p.x, p.x, p.y, p.y, p.z, p.z};
+            erster = false;
+            continue;
+        }
+        g.xMin = std::min(g.xMin, p.x);
+        g.xMax = std::max(g.xMax, p.x);
+        g.yMin = std::min(g.yMin, p.y);
+        g.yMax = std::max(g.yMax, p.y);
+        g.zMin = std::min(g.zMin, p.z);
+        g.zMax = std::max(g.zMax, p.z);
+    }
+}
+
+// The face faces upwards: the visibility test of the building view with the
+// direction straight up in place of the direction of view.
+bool NachOben(const Punkt& p0, const Punkt& p1, const Punkt& p2) {
+    const Punkt n = Normiert(Kreuz(DiffGlatt(p0, p1), DiffGlatt(p1, p2)));
+    return CosWinkel({0, 1, 0}, n) > 0;
+}
+
+void SteinAufnehmen(Programm& P, int slot, double oben, std::uint8_t eigen) {
+    LagenZustand& L = P.Lagen;
+    const SBw& s = P.Bauwerk[static_cast<size_t>(slot)];
+    const double B = LagenBasis(P);
+    BereichErweitern(L.LpBereich, s.Stein.Ecken, L.LpSteine.empty());
+
+    LpStein neu;
+    neu.Oben = oben;
+    neu.Name = s.Stein.Name;
+    neu.Slot = slot;
+    neu.EigeneLage = eigen;
+    neu.ErsteFl = static_cast<std::int32_t>(L.LpFlaechen.size());
+    L.LpSteine.push_back(neu);
+    const int nr = static_cast<int>(L.LpSteine.size()) - 1;
+    if (nr > 0)
+        Einhaengen(L.LpSteine, 0, nr, &LpStein::Unten, &LpStein::Drueber,
+                   [](const LpStein& a, const LpStein& k) { return !(a.Oben > k.Oben); });
+
+    const int erste = neu.ErsteFl;
+    for (const Ex& eintraege : s.Stein.Flaechen) {
+        if (eintraege.size() < 3) continue;
+        auto ecke = [&](size_t j) { return s.Stein.Ecken[static_cast<size_t>(EckeVon(eintraege[j]))]; };
+        if (!NachOben(ecke(0), ecke(1), ecke(2))) continue;
+        LpFl f;
+        f.Farbe = s.Stein.Farbe;
+        f.Slot = slot;
+        f.Ecken.reserve(eintraege.size());
+        for (size_t j = 0; j < eintraege.size(); ++j) {
+            f.Ecken.push_back(ecke(j));
+            f.Kanten.push_back(KantencodeVon(eintraege[j]));
+        }
+        const Grenzen6 g = GrenzenBerechnen(f.Ecken);
+        f.Oben = g.yMax - B;
+        f.Unten = g.yMin - B;
+        L.LpFlaechen.push_back(std::move(f));
+        const int fnr = static_cast<int>(L.LpFlaechen.size()) - 1;
+        if (fnr > erste)
+            Einhaengen(L.LpFlaechen, erste, fnr, &LpFl::LinkUnten, &LpFl::LinkOben,
+                       [](const LpFl& a, const LpFl& k) {
+                           return a.Oben < k.Oben || (a.Oben == k.Oben && a.Unten > k.Unten);
+                       });
+    }
+}
+
+// Fills one polygon of a face drawn at the height h.
+void PolygonZeichnen(Programm& P, const std::vector<Bildpunkt>& punkte, const Ex& kanten, const LpFl& f,
+                     double h, double lo) {
+    if (punkte.size() < 3) return;
+    const double k = std::min(1.0, (h - lo) * 15 / 800);
+    const double m = P.Bauwerk[static_cast<size_t>(f.Slot)].Zustand == Markiert ? 0.5 : 1.0;
+    const bool flach = h == f.Oben;
+    const Farbwert farbe = ((flach && f.Oben <= lo) || k < 0) ? Weiss : FarbeBerechnen(f.Farbe, m, k);
+    FlaecheZeichnen(Bild(P), punkte, kanten, farbe);
+}
+
+// The part of the face above the absolute height y, with the new edge along
+// the cut not drawn.
+void Abschneiden(const LpFl& f, double y, Ep& ecken, Ex& kanten) {
+    ecken.clear();
+    kanten.clear();
+    const size_t n = f.Ecken.size();
+    auto schnitt = [y](const Punkt& a, const Punkt& b) {
+        const double t = (y - a.y) / (b.y - a.y);
+        return Punkt{a.x + t * (b.x - a.x), y, a.z + t * (b.z - a.z)};
+    };
+    for (size_t j = 0; j < n; ++j) {
+        const Punkt& a = f.Ecken[j];
+        const Punkt& b = f.Ecken[(j + 1) % n];
+        if (a.y > y) {
+            ecken.push_back(a);
+            kanten.push_back(f.Kanten[j]);
+            if (b.y <= y) {
+                ecken.push_back(schnitt(a, b));
+                kanten.push_back(KanteUnsichtbar);
+            }
+        } else if (b.y > y) {
+            ecken.push_back(schnitt(a, b));
+            kanten.push_back(f.Kanten[j]);
+        }
+    }
+}
+
+void FlaecheImPlan(Programm& P, const LpFl& f, double lo) {
+    PolygonZeichnen(P, f.Punkte, f.Kanten, f, f.Unten, lo);
+    if (f.Oben - f.Unten < LpScheibe) return;
+    const double B = LagenBasis(P);
+    Ep ecken;
+    Ex kanten;
+    std::vector<Bildpunkt> punkte;
+    for (int i = 1;; ++i) {
+        const double h = f.Unten + i * LpScheibe;
+        if (!(h < f.Oben)) break;
+        Abschneiden(f, h + B, ecken, kanten);
+        punkte.clear();
+        for (const Punkt& e : ecken) punkte.push_back(LpBildpunkt(P, e));
+        PolygonZeichnen(P, punkte, kanten, f, h, lo);
+    }
+}
+
+Element knopfAuf(const char* name, const char* text, Handler h) {
+    Element k;
+    k.Name = name;
+    k.Art = Elementart::Knopf;
+    k.Eltern = "LageplanBox";
+    k.Text = text;
+    k.Breite = 25;
+    k.Hoehe = 25;
+    k.y = 4;
+    k.BeiKlick = std::move(h);
+    return k;
+}
+
+// The three buttons sit at the right end of the box's top.
+void KnoepfeSetzen(Formular& f, int boxBreite) {
+    f["SchliessLp"].x = boxBreite - 31;
+    f["NextLp"].x = boxBreite - 65;
+    f["prevLp"].x = boxBreite - 92;
+}
+
+}  // namespace
+
+void LageplanBoxAufbauen(Formular& f) {
+    Element box;
+    box.Name = "LageplanBox";
+    box.Art = Elementart::Gruppe;
+    box.x = 336;
+    box.y = 344;
+    box.Breite = 441;
+    box.Hoehe = 241;
+    box.Sichtbar = false;
+    f.Hinzufuegen(box);
+
+    Element bild;
+    bild.Name = "Lageplan";
+    bild.Art = Elementart::Bild;
+    bild.Eltern = "LageplanBox";
+    bild.x = 0;
+    bild.y = KopfHoehe;
+    bild.Breite = 441;
+    bild.Hoehe = 241 - KopfHoehe;
+    f.Hinzufuegen(bild);
+
+    Element kopf;
+    kopf.Name = "KopfLp";
+    kopf.Art = Elementart::Beschriftung;
+    kopf.Eltern = "LageplanBox";
+    kopf.x = 8;
+    kopf.y = 8;
+    kopf.Breite = 330;
+    kopf.Hoehe = 20;
+    kopf.Text = "Lageplan";
+    kopf.SchriftGroesse = 12;  // 16 pixels
+    kopf.Fett = true;
+    f.Hinzufuegen(kopf);
+
+    f.Hinzufuegen(knopfAuf("prevLp", "<", prevLpClick));
+    f.Hinzufuegen(knopfAuf("NextLp", ">", NextLpClick));
+    f.Hinzufuegen(knopfAuf("SchliessLp", "X", SchliessLpClick));
+    KnoepfeSetzen(f, box.Breite);
+}
+
+Bildpunkt LpBildpunkt(const Programm& P, const Punkt& p) {
+    const LagenZustand& L = P.Lagen;
+    const double s = L.LpMassstab;
+    const double cx = (L.LpBereich.xMin + L.LpBereich.xMax) / 2;
+    const double cz = (L.LpBereich.zMin + L.LpBereich.zMax) / 2;
+    const Leinwand& bild = Bild(P);
+    return {RundeGeradeInt(s * (p.x - cx - L.LpVersatzX) + bild.Breite() / 2.0 + LpRandX),
+            RundeGeradeInt(-s * (p.z - cz - L.LpVersatzZ) + bild.Hoehe() / 2.0 + LpRandY)};
+}
+
+void LpSammeln(Programm& P) {
+    double lo = 0, hi = 0;
+    LagenGrenzen(P, lo, hi);
+    const double B = LagenBasis(P);
+    for (int i = 1; i <= P.AnzSteine; ++i) {
+        const SBw& s = P.Bauwerk[static_cast<size_t>(i)];
+        if (s.Zustand == Geloescht) continue;
+        const double b = s.Grenzen.yMin - B;
+        const double t = s.Grenzen.yMax - B;
+        if (lo <= b && b < hi)
+            SteinAufnehmen(P, i, t, 1);
+        else if (b < lo && t >= lo)
+            SteinAufnehmen(P, i, t, 0);
+    }
+}
+
+void LpProjektion(Programm& P) {
+    for (LpFl& f : P.Lagen.LpFlaechen) {
+        f.Punkte.clear();
+        for (const Punkt& e : f.Ecken) f.Punkte.push_back(LpBildpunkt(P, e));
+        f.Flaeche = f.SummeX = f.SummeY = 0;
+        const Bildpunkt& p0 = f.Punkte[0];
+        for (size_t j = 1; j + 1 < f.Punkte.size(); ++j) {
+            const Bildpunkt& p1 = f.Punkte[j];
+            const Bildpunkt& p2 = f.Punkte[j + 1];
+            const double det = static_cast<double>(p1.x - p0.x) * (p2.y - p0.y) -
+                               static_cast<double>(p2.x - p0.x) * (p1.y - p0.y);
+            const double a = -det / 2;
+            f.Flaeche += a;
+            f.SummeX += a * (p0.x + p1.x + p2.x) / 3.0;
+            f.SummeY += a * (p0.y + p1.y + p2.y) / 3.0;
+        }
+    }
+}
+
+void LpFlaechenZeichnen(Programm& P) {
+    LagenZustand& L = P.Lagen;
+    if (L.LpSteine.empty()) return;
+    double lo = 0, hi = 0;
+    LagenGrenzen(P, lo, hi);
+    Inorder(L.LpSteine, 0, &LpStein::Unten, &LpStein::Drueber, [&](int st) {
+        const int erste = L.LpSteine[static_cast<size_t>(st)].ErsteFl;
+        if (erste >= static_cast<int>(L.LpFlaechen.size()) ||
+            L.LpFlaechen[static_cast<size_t>(erste)].Slot != L.LpSteine[static_cast<size_t>(st)].Slot)
+            return;  // a stone without an upward face
+        Inorder(L.LpFlaechen, erste, &LpFl::LinkUnten, &LpFl::LinkOben, [&](int f) {
+            L.LpFolge.push_back(f);
+            FlaecheImPlan(P, L.LpFlaechen[static_cast<size_t>(f)], lo);
+        });
+    });
+}
+
+void LageplanZeigen(Programm& P) {
+    LagenZustand& L = P.Lagen;
+    L.LageplanAktiv = true;
+    // A layer number left over from a larger division (or none chosen yet)
+    // shows the nearest layer there is.
+    L.AktuelleLage = std::clamp(L.AktuelleLage, 1, std::max(1, L.Lagenzahl - 1));
+    LagenstatistikNeu(P);
+
+    Formular& f = P.Form1;
+    f["KopfLp"].Text = KopfText(P.Titel);
+    const Element& bau = f["Bau"];
+    Element& box = f["LageplanBox"];
+    box.x = bau.x;
+    box.y = 0;
+    box.Breite = bau.Breite;
+    box.Hoehe = bau.Hoehe;
+    box.Sichtbar = true;
+    KnoepfeSetzen(f, box.Breite);
+    Element& bild = f["Lageplan"];
+    bild.Breite = bau.Breite;
+    bild.Hoehe = bau.Hoehe - bild.y;
+
+    Leinwand& c = Bild(P);
+    if (c.Breite() != bild.Breite || c.Hoehe() != bild.Hoehe) c.Groesse(bild.Breite, bild.Hoehe);
+    c.PinselFarbe(Weiss);
+    c.StiftSolide(false);
+    c.Rechteck(0, 0, c.Breite(), c.Hoehe());
+    c.StiftSolide(true);
+
+    L.LpSteine.clear();
+    L.LpFlaechen.clear();
+    L.LpTexte.clear();
+    L.LpFolge.clear();
+    L.LpBereich = {};
+    LpSammeln(P);
+    LpProjektion(P);
+    LpFlaechenZeichnen(P);
+    LpBeschriften(P);
+    LpKopfZeichnen(P);
+}
+
+}  // namespace q3d

@@ -1,0 +1,39 @@
+// The pieces of the visibility ordering: which faces' images overlap, which
+// of two overlapping faces lies in front, the covering relations and the
+// sort that turns them into the drawing order. FlaechenOrdnen (sicht.h)
+// strings them together; they are declared here for the tests.
+#pragma once
+
+#include "model/programm.h"
+
+namespace q3d {
+
+// Records the relations between face i of AktSzene and the faces before it.
+void VerdeckungSuchen(Programm& P, int i);
+
+// Do the images of the two faces overlap? Faces that only touch along an
+// edge or at a corner do not.
+bool Ueberlappen(const Area& a, const Area& b);
+
+// Is face a in front of face b, given that their images overlap?
+// B is the direction towards the viewer.
+bool Davor(const Area& a, const Area& b, const Punkt& B);
+
+// Do all corners of p lie on one side of q's plane? seite becomes the side
+// (true: the positive, viewer's side of a visible face).
+bool EineSeite(const Area& p, const Area& q, bool& seite);
+
+// Is a corner of q seen through the parallelogram of p? seite becomes true
+// when such a corner lies behind p.
+bool Durchstoss(const Area& p, const Area& q, const Punkt& B, bool& seite);
+
+// Does an edge of b pass behind an edge of a where their images cross?
+bool Kreuzung(const Area& a, const Area& b, const Punkt& B);
+
+// Records that face vorn covers face hinten in AktSzene.
+void VerdeckungEintragen(Programm& P, int hinten, int vorn);
+
+// Sorts Folge of AktSzene from the recorded relations, front-most first.
+void TopoSortieren(Programm& P);
+
+}  // namespace q3d

@@ -1,0 +1,179 @@
+// Construction and subassembly files from the real main window: build,
+// "Speichern unter", "alles löschen", "Öffnen" gives the same picture;
+// "Speichern Baugruppe" and "Anbau Baugruppe" at another reference point.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/anwendung.h"
+#include "app/antworten.h"
+#include "app/hauptfenster_qt.h"
+
+using q3d::app::Hauptfenster;
+using q3d::test::Antworten;
+
+namespace {
+
+// The user in front of the next file dialog: types the name and accepts.
+void DateiWaehlen(const QString& pfad) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, pfad] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        d->selectFile(pfad);
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+    });
+    timer->start();
+}
+
+int Abweichend(const q3d::Rasterbild& a, const q3d::Rasterbild& b) {
+    if (a.Pixel.size() != b.Pixel.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.Pixel.size(); ++i) n += a.Pixel[i] != b.Pixel[i];
+    return n;
+}
+
+}  // namespace
+
+class DateienTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Hauptfenster> fenster;
+    std::unique_ptr<QTemporaryDir> ordner;
+    q3d::Programm& P() { return fenster->Kern(); }
+    QWidget* Bau() { return fenster->findChild<QWidget*>(QStringLiteral("Bau")); }
+
+    void Menue(const char* punkt) {
+        QAction* a = fenster->Menuepunkt("&Datei", punkt);
+        QVERIFY2(a && a->isEnabled(), punkt);
+        a->trigger();
+    }
+
+    // Three cubes: the first where the user clicks, two more on its corners.
+    void Bauen() {
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("B1")), Qt::LeftButton);
+        QTest::mouseClick(Bau(), Qt::LeftButton, {}, QPoint(500, 400));
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("B4")), Qt::LeftButton);
+        QTest::mouseClick(Bau(), Qt::LeftButton, {}, QPoint(500, 360));
+        QTest::mouseClick(fenster->findChild<QLineEdit*>(QStringLiteral("Brot")), Qt::LeftButton);
+        QTest::mouseClick(Bau(), Qt::LeftButton, {}, QPoint(540, 400));
+        QCOMPARE(P().AnzSteine, 3);
+    }
+
+private slots:
+    void initTestCase() {
+        q3d::app::AnwendungEinrichten(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init() {
+        ordner = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(ordner->path());
+        fenster = std::make_unique<Hauptfenster>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+
+    void cleanup() {
+        fenster.reset();
+        ordner.reset();
+    }
+
+    void SavedBuildingOpensToTheSamePicture() {
+        Bauen();
+        const QString datei = ordner->filePath(QStringLiteral("Turm.q3d"));
+        DateiWaehlen(datei);
+        Menue("Speichern unter");
+        const q3d::Rasterbild vorher = P().io.bau->Abbild();  // with the new name in its title
+        QVERIFY(QFile::exists(datei));
+        QCOMPARE(QString::fromStdString(P().Titel), QStringLiteral("Turm"));
+        QCOMPARE(P().AnzHist, 0);
+
+        Antworten user;
+        user.Dann("Ja");
+        fenster->Menuepunkt("Bearbeiten", "alles löschen")->trigger();
+        QCOMPARE(P().AnzSteine, 0);
+
+        DateiWaehlen(datei);
+        Menue("Öffnen");
+        QCOMPARE(P().AnzSteine, 3);
+        QCOMPARE(QString::fromStdString(P().Titel), QStringLiteral("Turm"));
+        // The file keeps the view matrix to four decimals, which may move an
+        // edge by a pixel; once read, the building comes back to the pixel.
+        const q3d::Rasterbild nachher = P().io.bau->Abbild();
+        QCOMPARE(nachher.Breite, vorher.Breite);
+        QVERIFY2(Abweichend(nachher, vorher) < 600, QByteArray::number(Abweichend(nachher, vorher)).constData());
+        Menue("Speichern");
+        user.Dann("Ja");
+        fenster->Menuepunkt("Bearbeiten", "alles löschen")->trigger();
+        QCOMPARE(P().AnzSteine, 0);
+        DateiWaehlen(datei);
+        Menue("Öffnen");
+        QCOMPARE(Abweichend(P().io.bau->Abbild(), nachher), 0);
+
+        // "Speichern" writes under the title in the folder chosen last.
+        QFile::remove(datei);
+        Menue("Speichern");
+        QVERIFY(QFile::exists(datei));
+    }
+
+    void FileFromTheCommandLineOpensInItsFolder() {
+        QDir(ordner->path()).mkdir(QStringLiteral("Bauten"));
+        const QString datei = ordner->filePath(QStringLiteral("Bauten/Haus.q3d"));
+        QVERIFY(QFile::copy(QStringLiteral(Q3D_TESTDATEN "/dateien/haus.q3d"), datei));
+        fenster->DateiOeffnen(datei);
+        QCOMPARE(P().AnzSteine, 6);
+        QCOMPARE(QString::fromStdString(P().Titel), QStringLiteral("Haus"));
+        QCOMPARE(QDir::current().absolutePath(), QFileInfo(datei).absolutePath());
+        Menue("Speichern");  // beside the file it came from
+        QVERIFY(QFile::exists(datei));
+        QVERIFY(!QFile::exists(ordner->filePath(QStringLiteral("Haus.q3d"))));
+    }
+
+    void SubassemblyAttachedAtAnotherReferencePoint() {
+        Bauen();
+        const q3d::Rasterbild gebaut = P().io.bau->Abbild();
+        QTest::mouseClick(Bau(), Qt::LeftButton, Qt::ControlModifier, QPoint(500, 400));  // reference point
+        QVERIFY(P().RefPktGesetzt);
+        const q3d::Punkt erster = P().RefPkt;
+
+        Antworten user;
+        user.Dann("OK");
+        const QString datei = ordner->filePath(QStringLiteral("Ecke.b3d"));
+        DateiWaehlen(datei);
+        Menue("Speichern Baugruppe");
+        QCOMPARE(user.texte, QStringList{QStringLiteral("Keine Markierung, alle Steine sind Baugruppe")});
+        QVERIFY(QFile::exists(datei));
+
+        QTest::mouseClick(Bau(), Qt::LeftButton, Qt::ControlModifier, QPoint(540, 360));
+        const q3d::Punkt zweiter = P().RefPkt;
+        QVERIFY(zweiter != erster);
+        DateiWaehlen(datei);
+        Menue("Anbau Baugruppe");
+        QCOMPARE(P().AnzSteine, 6);
+        for (int i = 1; i <= 3; ++i) {
+            const q3d::Stn& alt = P().Bauwerk[static_cast<size_t>(i)].Stein;
+            const q3d::Stn& neu = P().Bauwerk[static_cast<size_t>(i + 3)].Stein;
+            QCOMPARE(neu.Name, alt.Name);
+            QCOMPARE(neu.Farbe, alt.Farbe);
+            for (size_t e = 0; e < alt.Ecken.size(); ++e) {
+                QVERIFY(std::abs(neu.Ecken[e].x - alt.Ecken[e].x - (zweiter.x - erster.x)) < 1e-9);
+                QVERIFY(std::abs(neu.Ecken[e].y - alt.Ecken[e].y - (zweiter.y - erster.y)) < 1e-9);
+                QVERIFY(std::abs(neu.Ecken[e].z - alt.Ecken[e].z - (zweiter.z - erster.z)) < 1e-9);
+            }
+        }
+        QVERIFY2(P().io.bau->Abbild().Pixel != gebaut.Pixel, "the attached stones are drawn");
+    }
+};
+
+QTEST_MAIN(DateienTest)
+#include "dateien_test.moc"

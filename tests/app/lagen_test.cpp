@@ -1,0 +1,344 @@
+// The layers in the real program: layer plans of small buildings drawn on
+// the real canvas and compared pixel for pixel with the references in
+// tests/data, and the layer box and the plan driven through the main window.
+//
+// On a mismatch the picture drawn and a difference picture are written
+// beside the reference (*.ist.png, *.diff.png). With Q3D_REFERENZ_NEU=1 the
+// pictures drawn become the new references. With Q3D_LAGEPLANFOTO set to a
+// path, the window with a layer plan is written there (the README's picture).
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+#include "app/anwendung.h"
+#include "app/antworten.h"
+#include "app/bild_widget.h"
+#include "app/hauptfenster_qt.h"
+#include "app/qt_leinwand.h"
+#include "fenster/hauptfenster.h"
+#include "layers/lagen.h"
+#include "layers/lagenbox.h"
+#include "layers/lageplan.h"
+#include "model/bauen.h"
+#include "support/doubles.h"
+#include "view/sicht.h"
+
+using q3d::app::Hauptfenster;
+using q3d::app::QtLeinwand;
+using namespace q3d;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Stone `name` with its lowest, left, front corner at (x, y, z); turned by
+// a quarter about the vertical when quer is set.
+void Setzen(Programm& P, const std::string& name, double x, double y, double z, int farbe, bool quer = false) {
+    Stn s = SteinErzeugen(KatalogIndex(name), static_cast<std::uint8_t>(farbe));
+    if (quer)
+        for (Punkt& p : s.Ecken) p = {p.z, p.y, -p.x};
+    const Grenzen6 g = GrenzenBerechnen(s.Ecken);
+    for (Punkt& p : s.Ecken) p = {p.x - g.xMin + x, p.y - g.yMin + y, p.z - g.zMin + z};
+    QVERIFY(SteinAnfuegen(P, s));
+    P.Bauwerk[static_cast<size_t>(P.AnzSteine)].Grenzen = GrenzenBerechnen(s.Ecken);
+}
+
+// A roof-like stone of one face sloping up towards the back by 37.5 mm.
+void Rampe(Programm& P, double x, double y0, double z, int farbe) {
+    Stn s;
+    s.Name = "R";
+    s.Farbe = static_cast<std::uint8_t>(farbe);
+    s.Ecken = {{x, y0, z}, {x + 50, y0, z}, {x + 50, y0 + 37.5, z + 25}, {x, y0 + 37.5, z + 25}};
+    s.Flaechen = {{0, 1, 2, 3}};
+    QVERIFY(SteinAnfuegen(P, s));
+    P.Bauwerk[static_cast<size_t>(P.AnzSteine)].Grenzen = GrenzenBerechnen(s.Ecken);
+}
+
+QString Daten(const QString& name) { return QStringLiteral(Q3D_TESTDATEN "/") + name; }
+
+// Compares with the reference; writes the picture and the difference beside
+// it when they differ.
+void Vergleichen(const QImage& ist, const QString& name) {
+    const QString referenz = Daten(name + ".png");
+    if (qEnvironmentVariableIntValue("Q3D_REFERENZ_NEU")) QVERIFY(ist.save(referenz, "PNG"));
+    const QImage soll = QImage(referenz).convertToFormat(QImage::Format_RGB32);
+    const QImage bild = ist.convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!soll.isNull(), qPrintable("no reference " + referenz));
+    int anders = 0;
+    QImage diff(bild.size(), QImage::Format_RGB32);
+    diff.fill(Qt::white);
+    if (soll.size() == bild.size())
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (soll.pixel(x, y) != bild.pixel(x, y)) {
+                    ++anders;
+                    diff.setPixel(x, y, qRgb(255, 0, 0));
+                }
+    if (soll.size() != bild.size() || anders > 0) {
+        bild.save(Daten(name + ".ist.png"), "PNG");
+        diff.save(Daten(name + ".diff.png"), "PNG");
+        QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ (size %3x%4, reference %5x%6)")
+                             .arg(name)
+                             .arg(anders)
+                             .arg(bild.width())
+                             .arg(bild.height())
+                             .arg(soll.width())
+                             .arg(soll.height())));
+    }
+}
+
+// The program with recording doubles, but the plan drawn on the real canvas,
+// 420 x 300 pixels.
+struct Plan {
+    test::Umgebung u;
+    QtLeinwand leinwand{1, 1};
+    Programm& P;
+    Plan() : P(*u.P) {
+        P.io.lageplan = &leinwand;
+        FormActivate(P);
+        P.Form1["Bau"].Breite = 420;
+        P.Form1["Bau"].Hoehe = 300 + 32;
+    }
+    const QImage& Zeigen(int lage) {
+        BauNeuAufbauen(P);
+        LageneinteilungErneuern(P);
+        P.Lagen.AktuelleLage = lage;
+        LageplanZeigen(P);
+        return leinwand.Bild();
+    }
+};
+
+}  // namespace
+
+class LagenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Hauptfenster> fenster;
+    q3d::test::Antworten antworten;
+    Programm& P() { return fenster->Kern(); }
+
+    template <class W>
+    W* Finde(const std::string& name) {
+        return fenster->findChild<W*>(Q(name));
+    }
+
+    void Klicken(const std::string& knopf) {
+        auto* b = Finde<QPushButton>(knopf);
+        QVERIFY2(b && b->isVisible(), knopf.c_str());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // A click into an image at the pixel of a building point.
+    void BildKlick(const std::string& bild, const Bildpunkt& p) {
+        auto* w = Finde<QWidget>(bild);
+        QVERIFY2(w && w->isVisible(), bild.c_str());
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(p.x, p.y));
+    }
+
+    Bildpunkt BauPunkt(const Punkt& p) {
+        const Punkt q = Trafo(P().Sicht.SzBau.Matrix, p);
+        return {RundeGeradeInt(q.x), RundeGeradeInt(q.y)};
+    }
+
+    void ZelleKlicken(QTableWidget* t, int zeile, int spalte) {
+        QTableWidgetItem* item = t->item(zeile, spalte);
+        QVERIFY(item);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(item).center());
+    }
+
+private slots:
+    void initTestCase() {
+        q3d::app::AnwendungEinrichten(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init() {
+        fenster = std::make_unique<Hauptfenster>();
+        // The whole design size, so that every pixel of the plan can be clicked.
+        fenster->resize(P().Form1.Breite, P().Form1.Hoehe + 40);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+
+    void cleanup() { fenster.reset(); }
+
+    // Two layers of a wall in bond: the stones below, flush with the layer,
+    // come out white; the layer's stones are named and listed.
+    void PlanOfTwoLayers() {
+        Plan p;
+        Setzen(p.P, "5", 0, 0, 0, 0);
+        Setzen(p.P, "4", 75, 0, 0, 1);
+        Setzen(p.P, "1", 125, 0, 0, 0);
+        Setzen(p.P, "4", 0, 25, 0, 2);
+        Setzen(p.P, "5", 50, 25, 0, 1);
+        Setzen(p.P, "19", 125, 25, 0, 0);
+        Vergleichen(p.Zeigen(2), QStringLiteral("lageplan_zwei_lagen"));
+    }
+
+    // Names on one pixel: two equal ones counted, different ones moved apart,
+    // a close row moved up and down.
+    void PlanWithCollidingNames() {
+        Plan p;
+        Setzen(p.P, "1", 0, 0, 0, 0);
+        Setzen(p.P, "1", 0, 0, 0, 0);
+        Setzen(p.P, "2", 40, 0, 0, 1);
+        Setzen(p.P, "18", 40, 0, 0, 1);
+        for (int i = 0; i < 4; ++i) Setzen(p.P, "83", 90 + i * 6.25, 0, 0, 2);
+        Vergleichen(p.Zeigen(1), QStringLiteral("lageplan_namen"));
+    }
+
+    // Stones of the layer below that reach up into it: a tall column and a
+    // slope, white below the layer and shaded above; and the reference point.
+    void PlanWithStonesFromBelow() {
+        Plan p;
+        Setzen(p.P, "35", 0, 0, 0, 1);
+        Rampe(p.P, 30, 0, 0, 0);
+        Setzen(p.P, "1", 30, 0, 40, 2);
+        Setzen(p.P, "4", 30, 25, 40, 0);
+        p.P.RefPkt = {80, 50, 65};
+        p.P.RefPktGesetzt = true;
+        const QImage& bild = p.Zeigen(2);
+        // The bottoms of column, ramp and cube make layer 1; the beam on the
+        // cube opens layer 2.
+        QCOMPARE(p.P.Lagen.Lagenzahl, 3);
+        QCOMPARE(p.P.Lagen.LpSteine.size(), size_t(4));
+        Vergleichen(bild, QStringLiteral("lageplan_von_unten"));
+    }
+
+    // Three layers built by clicks; the overview with an alias typed into the
+    // grid; a layer shown, stepped through, and a stone placed on the plan.
+    void LayersThroughTheWindow() {
+        Klicken("B1");
+        BildKlick("Bau", {500, 500});
+        QCOMPARE(P().AnzSteine, 1);
+        // Each further cube on the top left front corner of the one below.
+        for (int i = 1; i < 3; ++i) {
+            const double oben = 12.5 + 25 * (i - 1);
+            BildKlick("Bau", BauPunkt({-11, oben, -11}));
+            QCOMPARE(P().AnzSteine, i + 1);
+            QCOMPARE(P().Bauwerk[static_cast<size_t>(i + 1)].Grenzen.yMin, oben);
+        }
+
+        fenster->Menuepunkt("Lagen", "Übersicht")->trigger();
+        auto* box = Finde<QWidget>("LagenBox");
+        auto* t = Finde<QTableWidget>("Lagen");
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(t->rowCount(), 6);
+        QCOMPARE(t->item(5, 0)->text(), QStringLiteral("Ges."));
+        QCOMPARE(t->item(5, 3)->text(), QStringLiteral("3"));
+
+        t->setCurrentCell(3, 4);
+        t->editItem(t->item(3, 4));
+        auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(feld);
+        QTest::keyClicks(feld, "Mitte");
+        QTest::keyClick(feld, Qt::Key_Tab);  // on to the next cell
+        QCOMPARE(Q(P().Form1["Lagen"].Gitter.Zelle(4, 3)), QStringLiteral("Mitte"));
+        QVERIFY(P().Lagen.Lagentabelle[1].Alias.empty());  // taken over on closing only
+        Klicken("SchliessLagen");
+        QVERIFY(!box->isVisible());
+        QCOMPARE(Q(P().Lagen.Lagentabelle[1].Alias), QStringLiteral("Mitte"));
+
+        fenster->Menuepunkt("Lagen", "Übersicht")->trigger();
+        QCOMPARE(t->item(3, 4)->text(), QStringLiteral("Mitte"));
+        ZelleKlicken(t, 3, 7);  // "Zeig" of layer 2
+        QCOMPARE(P().Lagen.AktuelleLage, 2);
+        auto* plan = Finde<QWidget>("LageplanBox");
+        QVERIFY(plan && plan->isVisible());
+        QCOMPARE(Finde<QWidget>("Lageplan")->size(), QSize(1105, 817 - 32));
+        auto* leinwand = static_cast<q3d::app::BildWidget*>(Finde<QWidget>("Lageplan"))->Leinwand();
+        QCOMPARE(leinwand->Bild().size(), QSize(1105, 817 - 32));
+
+        Klicken("NextLp");
+        QCOMPARE(P().Lagen.AktuelleLage, 3);
+        Klicken("NextLp");
+        QCOMPARE(P().Lagen.AktuelleLage, 3);
+        Klicken("prevLp");
+        Klicken("prevLp");
+        QCOMPARE(P().Lagen.AktuelleLage, 1);
+        Klicken("prevLp");
+        QCOMPARE(P().Lagen.AktuelleLage, 1);
+
+        // Layer 1 shows the lowest cube: a short click near the right back
+        // corner of its top puts the current cube there by its reference corner.
+        const Punkt ecke{12.5, 12.5, 12.5};
+        const Bildpunkt b = LpBildpunkt(P(), {11, 12.5, 11});
+        BildKlick("Lageplan", b);
+        QCOMPARE(P().AnzSteine, 4);
+        const Grenzen6& g = P().Bauwerk[4].Grenzen;
+        QCOMPARE(g.xMin, ecke.x);
+        QCOMPARE(g.yMin, ecke.y);
+        QCOMPARE(g.zMin, ecke.z);
+        QVERIFY(P().Lagen.LageplanAktiv);
+
+        Klicken("SchliessLp");
+        QVERIFY(!plan->isVisible());
+        QVERIFY(!P().Lagen.LageplanAktiv);
+    }
+
+    void RemovingALayerAsksInTheWindow() {
+        Klicken("B1");
+        BildKlick("Bau", {500, 500});
+        BildKlick("Bau", BauPunkt({-11, 12.5, -11}));
+        QCOMPARE(P().AnzSteine, 2);
+        fenster->Menuepunkt("Lagen", "Übersicht")->trigger();
+        auto* t = Finde<QTableWidget>("Lagen");
+        antworten.Dann(QStringLiteral("Ja"));
+        ZelleKlicken(t, 3, 6);
+        QTRY_VERIFY(!antworten.offen());
+        QCOMPARE(antworten.texte.value(0), QStringLiteral("Sollen die Steine der Lage 2 der Lage 1 zugeordnet werden?"));
+        QCOMPARE(P().Lagen.Lagenzahl, 2);
+        QCOMPARE(t->rowCount(), 4);
+    }
+
+    // The README's picture of a layer plan: a small house, its second course.
+    void PictureForTheReadme() {
+        const QByteArray ziel = qgetenv("Q3D_LAGEPLANFOTO");
+        if (ziel.isEmpty()) QSKIP("Q3D_LAGEPLANFOTO not set");
+        Programm& K = P();
+        constexpr int gelb = 0, rot = 1, blau = 2;
+        // First course: a ring of 8 x 6 stones with a door gap at the front.
+        Setzen(K, "6", 0, 0, 125, rot);
+        Setzen(K, "6", 100, 0, 125, rot);
+        Setzen(K, "5", 0, 0, 0, rot);
+        Setzen(K, "5", 100, 0, 0, rot);
+        Setzen(K, "1", 175, 0, 0, rot);
+        for (int i = 0; i < 4; ++i) {
+            Setzen(K, "1", 0, 0, 25 + i * 25, rot);
+            Setzen(K, "1", 175, 0, 25 + i * 25, rot);
+        }
+        // Second course in bond, blue at the corners.
+        Setzen(K, "1", 0, 25, 0, blau);
+        Setzen(K, "4", 25, 25, 0, gelb);
+        Setzen(K, "4", 100, 25, 0, gelb);
+        Setzen(K, "1", 150, 25, 0, gelb);
+        Setzen(K, "1", 175, 25, 0, blau);
+        Setzen(K, "1", 0, 25, 125, blau);
+        Setzen(K, "5", 25, 25, 125, gelb);
+        Setzen(K, "5", 100, 25, 125, gelb);
+        Setzen(K, "1", 175, 25, 125, blau);
+        Setzen(K, "4", 0, 25, 25, gelb, true);
+        Setzen(K, "4", 0, 25, 75, gelb, true);
+        Setzen(K, "5", 175, 25, 25, gelb, true);
+        Setzen(K, "1", 175, 25, 100, gelb);
+        BauZentrieren(K);
+        BauNeuAufbauen(K);
+        LageneinteilungErneuern(K);
+        K.Lagen.Lagentabelle[1].Alias = "Erdgeschoss";
+        K.Titel = "Gartenhaus";
+        K.Lagen.AktuelleLage = 2;
+        K.Lagen.LpMassstab = 2.6;
+        LageplanZeigen(K);
+        fenster->Abgleichen();
+        QTest::qWait(50);
+        QVERIFY(Finde<QWidget>("LageplanBox")->grab().save(QString::fromLocal8Bit(ziel), "PNG"));
+    }
+};
+
+QTEST_MAIN(LagenTest)
+#include "lagen_test.moc"
