@@ -10,6 +10,7 @@
 #include "model/drehwinkel.h"
 #include "model/loeschen.h"
 #include "model/markieren.h"
+#include "model/pruefen.h"
 #include "model/setzen.h"
 #include "view/drucken.h"
 #include "view/sicht.h"
@@ -150,7 +151,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"Bearbeiten", "löschen", "lschen1Click", lschen1Click},
         {"Bearbeiten", "alles löschen", "alleslschen1Click", alleslschen1Click},
         {"Bearbeiten", "undo", "undo1Click", undo1Click},
-        {"Bearbeiten", "Prüfen", "Pruefen1Click", {}},
+        {"Bearbeiten", "Prüfen", "Pruefen1Click", Pruefen1Click},
         {"Markieren am RefPkt", "über", "ueber1Click", ueber1Click},
         {"Markieren am RefPkt", "unter", "unter1Click", unter1Click},
         {"Markieren am RefPkt", "vor", "vor1Click", vor1Click},
