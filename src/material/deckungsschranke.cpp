@@ -31,15 +31,22 @@ Deckungsschranke::Deckungsschranke(int zeilen, const std::vector<std::vector<std
 void Deckungsschranke::Schwenken(int r, int j) {
     const int spalten = static_cast<int>(breite_);
     const double p = T(r, j);
-    for (int s = 0; s < spalten; ++s) T(r, s) /= p;
+    // Only the pivot row's nonzero entries change the other rows.
+    nichtNull_.clear();
+    for (int s = 0; s < spalten; ++s)
+        if (T(r, s) != 0) {
+            T(r, s) /= p;
+            nichtNull_.push_back(s);
+        }
     for (int k = 0; k < n_; ++k) {
         if (k == r) continue;
         const double f = T(k, j);
         if (f == 0) continue;
-        for (int s = 0; s < spalten; ++s) T(k, s) -= f * T(r, s);
+        for (int s : nichtNull_) T(k, s) -= f * T(r, s);
     }
     const double f = reduziert_[static_cast<size_t>(j)];
-    for (int s = 0; s + 1 < spalten; ++s) reduziert_[static_cast<size_t>(s)] -= f * T(r, s);
+    for (int s : nichtNull_)
+        if (s + 1 < spalten) reduziert_[static_cast<size_t>(s)] -= f * T(r, s);
     basis_[static_cast<size_t>(r)] = j;
 }
 

@@ -42,6 +42,7 @@ private:
     std::vector<int> basis_;  // per tableau row, its basic column
     std::vector<double> ziel_;
     std::vector<double> reduziert_;
+    std::vector<int> nichtNull_;  // columns of the pivot row that are not zero
 };
 
 }  // namespace q3d
