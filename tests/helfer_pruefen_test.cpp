@@ -182,6 +182,28 @@ TEST(Pruefen, AStoneOnAnArchAndOneInItsOpening) {
     EXPECT_EQ(b.meldungen.gezeigt.back(), "Kein Stein schwebt, kein Stein überschneidet sich mit einem anderen.");
 }
 
+TEST(Pruefen, TheCatalogsBridgeWithAStoneInItsOpening) {
+    // "95" spans 50 mm with an opening at the bottom; a flat "89" fits into
+    // it on the ground, a cube "1" does not; a brick "4" lies on top.
+    Baustelle b;
+    const int bruecke = b.Stein("95");
+    const int flach = b.Stein("89", {0, 1.5625, 0});
+    b.Stein("4", {0, 37.5, 0});
+    Pruefen1Click(b.p);
+    EXPECT_TRUE(Markierte(b).empty());
+    const int wuerfel = b.Stein("1", {0, 12.5, 0});  // into the bridge and onto the flat stone
+    Pruefen1Click(b.p);
+    EXPECT_EQ(Markierte(b), (std::vector<int>{bruecke, flach, wuerfel}));
+}
+
+TEST(Koerper, EveryCatalogStoneSharesItsWholeVolumeWithItself) {
+    for (int i = 0; i < KatalogGroesse; ++i) {
+        const Stn s = SteinErzeugen(i, 0);
+        EXPECT_GT(Volumen(s), 0) << s.Name;
+        EXPECT_NEAR(Schnittvolumen(s, s), Volumen(s), 1e-6 * Volumen(s)) << s.Name;
+    }
+}
+
 TEST(Pruefen, DeletedStonesNeitherCarryNorCount) {
     Baustelle b;
     const int unten = b.Stein("1");

@@ -103,7 +103,10 @@ void ErgaenzungAufbauen(Formular& f) {
 }
 
 void Ergaenzung1Click(Programm& P) {
+    // Long missing lists can keep the search busy for a moment.
+    if (P.io.fortschritt) P.io.fortschritt->Sanduhr(true);
     const ErgaenzungsLoesung l = ErgaenzungListe(P);
+    if (P.io.fortschritt) P.io.fortschritt->Sanduhr(false);
     if (l.Moeglich && l.Kaesten == 0) {
         P.io.meldungen->Meldung(KeineFehlendenSteine);
         return;
