@@ -27,7 +27,9 @@ TEST(Hauptfenster, PaletteLayoutFitsItsColumn) {
     Umgebung u;
     int letzteZeile = 0;
     for (const Element& e : u.P->Form1.Elemente) {
-        if (e.Art != Elementart::Knopf || e.Name.rfind("B", 0) != 0) continue;
+        // Stone buttons: "B" plus the caption, on the window itself (the
+        // panels' buttons, such as BslDatei, lie in their group boxes).
+        if (e.Art != Elementart::Knopf || e.Name.rfind("B", 0) != 0 || !e.Eltern.empty()) continue;
         EXPECT_GE(e.x, 6);
         EXPECT_LE(e.x + e.Breite, 6 + 11 * 29) << e.Name;
         letzteZeile = std::max(letzteZeile, e.y);

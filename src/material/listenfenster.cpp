@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "material/bausteinliste.h"
 #include "material/ergaenzung.h"
 #include "material/listen.h"
+#include "material/steinsuche.h"
 #include "material/textexport.h"
 #include "material/vorgabe.h"
 
@@ -11,26 +13,9 @@ namespace q3d {
 
 namespace {
 
-constexpr const char* KeineGebautenSteine = "Es gibt keine gebauten Steine.";
-
 constexpr Hoehenregel DreiSpaltenRegel{41, 41, 10, 44};
 constexpr Hoehenregel UebrigRegel{41, 64, 10, 44};
 constexpr Hoehenregel VerbrauchRegel{41, 41, 10, 41};
-
-void Hinweis(Programm& P, const char* text) { P.io.meldungen->Meldung(text); }
-
-bool VorgabePruefen(Programm& P, const char* meldung) {
-    if (P.Material.VorgabeAktiv != 0) return true;
-    Hinweis(P, meldung);
-    return false;
-}
-
-void Verbergen(Programm& P, const char* box) { P.Form1[box].Sichtbar = false; }
-
-void Aktion(Programm& P, const std::string& handler, Handler h) {
-    for (Menueintrag& m : P.Menue)
-        if (m.HandlerName == handler) m.Aktion = h;
-}
 
 }  // namespace
 
@@ -78,6 +63,15 @@ void FensterAufbauen(Formular& f, const Fensterplan& p) {
     f.Hinzufuegen(g);
 }
 
+void FensterHoehe(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r) {
+    Element& b = P.Form1[box];
+    Element& g = P.Form1[gitter];
+    const int bau = P.Form1["Bau"].Hoehe;
+    b.Hoehe = bau < h + r.t ? bau - r.d : h + r.m;
+    g.Hoehe = b.Hoehe - r.g;
+    g.y = r.g - 8;
+}
+
 void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r, bool linksOben) {
     const auto& tab = P.Material.MatTab;
     Element& b = P.Form1[box];
@@ -85,16 +79,31 @@ void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehen
     g.Gitter.Zeilen = static_cast<int>(tab.size());
     g.Gitter.Spalten = tab.empty() ? 0 : static_cast<int>(tab.front().size());
     g.Gitter.Anpassen();
-
-    const int bau = P.Form1["Bau"].Hoehe;
-    b.Hoehe = bau < h + r.t ? bau - r.d : h + r.m;
-    g.Hoehe = b.Hoehe - r.g;
-    g.y = r.g - 8;  // the grid ends 8 pixels above the box's bottom
+    FensterHoehe(P, box, gitter, h, r);
     if (linksOben) b.x = b.y = 0;
     b.Sichtbar = true;
     for (size_t z = 0; z < tab.size(); ++z)
         for (size_t s = 0; s < tab[z].size(); ++s) g.Gitter.Zellen[z][s] = tab[z][s];
 }
+
+void MenueAktion(Programm& P, const std::string& handler, Handler h) {
+    for (Menueintrag& m : P.Menue)
+        if (m.HandlerName == handler) m.Aktion = h;
+}
+
+namespace {
+
+void Hinweis(Programm& P, const char* text) { P.io.meldungen->Meldung(text); }
+
+bool VorgabePruefen(Programm& P, const char* meldung) {
+    if (P.Material.VorgabeAktiv != 0) return true;
+    Hinweis(P, meldung);
+    return false;
+}
+
+void Verbergen(Programm& P, const char* box) { P.Form1[box].Sichtbar = false; }
+
+}  // namespace
 
 void MaterialAufbauen(Programm& P) {
     Formular& f = P.Form1;
@@ -108,14 +117,19 @@ void MaterialAufbauen(Programm& P) {
     FensterAufbauen(f, {"VerbrauchBox", "Verbrauch", "Verbrauch", "SchliessVerbrauch", 554, 0, 196, 153, 5, 34,
                         true, SchliessVerbrauchClick});
     f["Verbrauch"].Gitter.Spaltenbreiten.back() = 27;
+    f["Verbrauch"].BeiZellwahl = VerbrauchSelectCell;
+    BausteinlisteAufbauen(f);
+    SteinsucheAufbauen(f);
     ErgaenzungAufbauen(f);
 
-    Aktion(P, "Vorgabe1Click", Vorgabe1Click);
-    Aktion(P, "Vorrat1Click", Vorrat1Click);
-    Aktion(P, "brigeSteine1Click", brigeSteine1Click);
-    Aktion(P, "fehlendeSteine1Click", fehlendeSteine1Click);
-    Aktion(P, "Verbrauch1Click", Verbrauch1Click);
-    Aktion(P, "Ergaenzung1Click", Ergaenzung1Click);
+    MenueAktion(P, "Vorgabe1Click", Vorgabe1Click);
+    MenueAktion(P, "Vorrat1Click", Vorrat1Click);
+    MenueAktion(P, "brigeSteine1Click", brigeSteine1Click);
+    MenueAktion(P, "fehlendeSteine1Click", fehlendeSteine1Click);
+    MenueAktion(P, "Verbrauch1Click", Verbrauch1Click);
+    MenueAktion(P, "Steinsuche1Click", Steinsuche1Click);
+    MenueAktion(P, "Bausteinliste1Click", Bausteinliste1Click);
+    MenueAktion(P, "Ergaenzung1Click", Ergaenzung1Click);
 }
 
 void Vorrat1Click(Programm& P) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "material/listenfenster.h"
 #include "model/koerper.h"
 #include "view/sicht.h"
 
@@ -86,7 +87,7 @@ std::string PruefMeldung(const Pruefbefund& b) {
 
 void Pruefen1Click(Programm& P) {
     if (P.AnzSteine < 1) {
-        P.io.meldungen->Meldung("Es gibt keine gebauten Steine.");
+        P.io.meldungen->Meldung(KeineGebautenSteine);
         return;
     }
     const Pruefbefund b = BauwerkPruefen(P);
