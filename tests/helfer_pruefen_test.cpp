@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,25 @@ TEST(Koerper, RestingFaces) {
         {"arch over a cube in its opening, not touching", Bogen(0, 0.5, 0), Wuerfel(25, -24.9, 0), false},
     };
     for (const Fall& f : faelle) EXPECT_EQ(LiegtAuf(f.oben, f.unten, 0.05), f.liegt) << f.was;
+
+    // Side faces of turned stones keep a trace of the rounding to 0.001 mm
+    // in their normals; a cube at a turned cube's side still hangs there.
+    for (int grad = 5; grad < 90; grad += 7) {
+        const double w = grad * std::numbers::pi / 180;
+        auto gedreht = [&](Stn s, double x, double y) {
+            for (Punkt& p : s.Ecken) {
+                const Punkt q{p.x + x, p.y + y, p.z};
+                p = {std::round((q.x * std::cos(w) - q.z * std::sin(w)) * 1000) / 1000, q.y,
+                     std::round((q.x * std::sin(w) + q.z * std::cos(w)) * 1000) / 1000};
+            }
+            return s;
+        };
+        const Stn links = gedreht(Wuerfel(0, 0, 0), 0, 0);
+        const Stn rechts = gedreht(Wuerfel(0, 0, 0), 25, 10);
+        EXPECT_FALSE(LiegtAuf(rechts, links, 0.05)) << grad << " degrees";
+        EXPECT_FALSE(LiegtAuf(links, rechts, 0.05)) << grad << " degrees";
+        EXPECT_TRUE(LiegtAuf(gedreht(Wuerfel(0, 0, 0), 3, 25), links, 0.05)) << grad << " degrees";
+    }
 
     EXPECT_TRUE(StehtAufBoden(Bogen(0, 0.03, 0), 0, 0.05));
     EXPECT_FALSE(StehtAufBoden(Bogen(0, 0.07, 0), 0, 0.05));

@@ -13,6 +13,10 @@ namespace q3d {
 namespace {
 
 constexpr double Eps = 1e-6;
+// Costs are whole numbers, so a bound may be rounded up to the next one;
+// this much below it still counts as the number, against the rounding of
+// sums of a few million.
+constexpr double Rundung = 1e-3;
 constexpr int Schnittrunden = 10;
 
 // One entry of a covering row: the row, and how much one box adds to it.
@@ -316,7 +320,7 @@ private:
 
     // True when no addition below the best one can lie in this branch.
     bool Abgeschnitten(double schranke) const {
-        return jetzt_ + static_cast<std::int64_t>(std::ceil(schranke - Eps)) >= besteKosten_;
+        return jetzt_ + static_cast<std::int64_t>(std::ceil(schranke - Rundung)) >= besteKosten_;
     }
 
     // ---- replaceable boxes ------------------------------------------

@@ -13,8 +13,12 @@ namespace {
 constexpr double Eben = 1e-7;
 // Contact over less than this area (mm²) is contact along an edge.
 constexpr double Mindestflaeche = 0.05 * 0.05;
-// Cosine limit of two opposite normals, and of a normal pointing down.
+// Cosine limit of two opposite normals.
 constexpr double Gegenlaeufig = 1 - 1e-6;
+// A face faces down when its unit normal points down by more than this: a
+// side face keeps a little of its rounding in its normal, and must not
+// count as lying on the side face of a neighbour.
+constexpr double Abwaerts = 0.01;
 
 Punkt Minus(const Punkt& a, const Punkt& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Punkt Plus(const Punkt& a, const Punkt& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -289,7 +293,7 @@ bool LiegtAuf(const Stn& oben, const Stn& unten, double toleranz) {
     for (const Ex& f : oben.Flaechen) {
         const Punkt nf = Mal(Flaechennormale(oben, f), so);
         const double lf = Betrag(nf);
-        if (f.size() < 3 || lf < 1e-12 || nf.y >= 0) continue;
+        if (f.size() < 3 || lf < 1e-12 || nf.y / lf > -Abwaerts) continue;
         const Punkt n = Mal(nf, 1 / lf);
         const double d = Punktprodukt(n, Ecke(oben, f[0]));
         // A basis of the face's plane, to compare the faces in it.
@@ -315,7 +319,7 @@ bool StehtAufBoden(const Stn& s, double boden, double toleranz) {
     for (const Ex& f : s.Flaechen) {
         const Punkt n = Mal(Flaechennormale(s, f), sinn);
         const double l = Betrag(n);
-        if (f.size() < 3 || l < 1e-12 || n.y / l > -Gegenlaeufig) continue;
+        if (f.size() < 3 || l < 1e-12 || n.y / l > -Abwaerts) continue;
         bool unten = true;
         for (int eintrag : f) unten = unten && std::abs(Ecke(s, eintrag).y - boden) <= toleranz;
         if (unten) return true;

@@ -24,8 +24,8 @@ double Schnittvolumen(const Stn& a, const Stn& b);
 // an area (not only along an edge or at a corner).
 bool LiegtAuf(const Stn& oben, const Stn& unten, double toleranz);
 
-// True when a horizontal face of s that faces down lies, within `toleranz`
-// mm, at the height `boden`.
+// True when a face of s that faces down lies, within `toleranz` mm, at the
+// height `boden` with all its corners.
 bool StehtAufBoden(const Stn& s, double boden, double toleranz);
 
 }  // namespace q3d
