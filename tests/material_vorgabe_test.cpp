@@ -8,6 +8,7 @@
 #include "fenster/hauptfenster.h"
 #include "material/vorgabe.h"
 #include "material/vorrat.h"
+#include "material/vorratsanzeige.h"
 #include "support/doubles.h"
 #include "view/sicht.h"
 
@@ -313,12 +314,14 @@ TEST(Vorgabe, TitleLineAndPreviewShowTheSelectionAtTheNextDrawing) {
         for (const auto& t : u.model.texte) vorschau.push_back(t.text);
         std::vector<std::string> erwartet = {"1", "Verbrauch:", "0"};
         if (P.Material.VorgabeAktiv) erwartet.insert(erwartet.end(), {"Vorrat:", std::to_string(VorratVon(P, 0, 0))});
+        // With no stock left, the note that the next cube is beyond it.
+        if (VorratErschoepft(P, 0, 0)) erwartet.push_back(UeberVorratText);
         // The last drawing's captions.
         ASSERT_GE(vorschau.size(), erwartet.size());
         vorschau.erase(vorschau.begin(), vorschau.end() - static_cast<long>(erwartet.size()));
         EXPECT_EQ(vorschau, erwartet) << f.titel;
         if (!f.vorrat.empty()) {
-            EXPECT_EQ(erwartet.back(), f.vorrat) << f.titel;
+            EXPECT_EQ(erwartet[4], f.vorrat) << f.titel;
         }
 
         P.Sicht.AktSzene = &P.Sicht.SzBau;

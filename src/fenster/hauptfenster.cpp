@@ -11,6 +11,7 @@
 #include "model/drehwinkel.h"
 #include "model/loeschen.h"
 #include "model/markieren.h"
+#include "model/pruefen.h"
 #include "model/setzen.h"
 #include "view/drucken.h"
 #include "view/sicht.h"
@@ -153,6 +154,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"Bearbeiten", "löschen", "lschen1Click", lschen1Click},
         {"Bearbeiten", "alles löschen", "alleslschen1Click", alleslschen1Click},
         {"Bearbeiten", "undo", "undo1Click", undo1Click},
+        {"Bearbeiten", "Prüfen", "Pruefen1Click", Pruefen1Click},
         {"Markieren am RefPkt", "über", "ueber1Click", ueber1Click},
         {"Markieren am RefPkt", "unter", "unter1Click", unter1Click},
         {"Markieren am RefPkt", "vor", "vor1Click", vor1Click},
@@ -176,6 +178,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"Material", "Steinsuche", "Steinsuche1Click", {}},
         {"Material", "Verbrauch", "Verbrauch1Click", {}},
         {"Material", "Bausteinliste", "Bausteinliste1Click", {}},
+        {"Material", "Ergänzung …", "Ergaenzung1Click", {}},
         {"Info", "Hilfe", "Hilfe1Click", Hilfe1Click},
         {"Info", "Version", "Version1Click", Version1Click},
     };

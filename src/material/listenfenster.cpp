@@ -3,6 +3,7 @@
 #include <string>
 
 #include "material/bausteinliste.h"
+#include "material/ergaenzung.h"
 #include "material/listen.h"
 #include "material/steinsuche.h"
 #include "material/textexport.h"
@@ -119,6 +120,7 @@ void MaterialAufbauen(Programm& P) {
     f["Verbrauch"].BeiZellwahl = VerbrauchSelectCell;
     BausteinlisteAufbauen(f);
     SteinsucheAufbauen(f);
+    ErgaenzungAufbauen(f);
 
     MenueAktion(P, "Vorgabe1Click", Vorgabe1Click);
     MenueAktion(P, "Vorrat1Click", Vorrat1Click);
@@ -127,6 +129,7 @@ void MaterialAufbauen(Programm& P) {
     MenueAktion(P, "Verbrauch1Click", Verbrauch1Click);
     MenueAktion(P, "Steinsuche1Click", Steinsuche1Click);
     MenueAktion(P, "Bausteinliste1Click", Bausteinliste1Click);
+    MenueAktion(P, "Ergaenzung1Click", Ergaenzung1Click);
 }
 
 void Vorrat1Click(Programm& P) {

@@ -29,6 +29,9 @@ struct MaterialZustand {
     std::vector<std::vector<std::string>> BsTab;
     std::string SuchName;        // stone type and colour the stone search looks for
     std::uint8_t SuchFarbe = 0;
+
+    // The addition of boxes that the list "Ergänzung" shows, for its button.
+    std::array<std::int32_t, KastenZahl> ErgaenzungAnz{};
 };
 
 }  // namespace q3d
