@@ -66,7 +66,7 @@ TEST(Hauptfenster, ChosenStoneTakesTheCurrentColour) {
 TEST(Hauptfenster, MenuItemsInOrder) {
     Umgebung u;
     const auto& m = u.P->Menue;
-    ASSERT_EQ(m.size(), 39u);
+    ASSERT_EQ(m.size(), 41u);
     EXPECT_EQ(m.front().Punkt, "Öffnen");
     // The two exports stand after the program's own "Datei" items, before "Beenden".
     EXPECT_EQ(m[5].Punkt, "Anbau Baugruppe");
@@ -74,6 +74,9 @@ TEST(Hauptfenster, MenuItemsInOrder) {
     EXPECT_EQ(m[7].Punkt, "Bild exportieren …");
     EXPECT_EQ(m[8].Punkt, "Beenden");
     EXPECT_EQ(m[11].Punkt, "löschen");
+    // The builder's helpers stand after the program's own items of their menus.
+    EXPECT_EQ(m[14].Punkt, "Prüfen");
+    EXPECT_EQ(m[37].Punkt, "Ergänzung …");
     EXPECT_EQ(m.back().Punkt, "Version");
     EXPECT_EQ(m.back().Menue, "Info");
 }
