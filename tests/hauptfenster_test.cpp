@@ -76,7 +76,7 @@ TEST(Hauptfenster, MenuItemsInOrder) {
     EXPECT_EQ(m[11].Punkt, "löschen");
     // The builder's helpers stand after the program's own items of their menus.
     EXPECT_EQ(m[14].Punkt, "Prüfen");
-    EXPECT_EQ(m[37].Punkt, "Ergänzung …");
+    EXPECT_EQ(m[38].Punkt, "Ergänzung …");
     EXPECT_EQ(m.back().Punkt, "Version");
     EXPECT_EQ(m.back().Menue, "Info");
 }
