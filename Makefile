@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps clean screenshot catalog fuzz
+.PHONY: run test bench build deps clean screenshot catalog fuzz install anleitung
 
 deps:
 	@tools/install-deps
@@ -26,6 +26,17 @@ test: deps
 screenshot: build
 	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/modell_test AWallOfTenStones
 	QT_QPA_PLATFORM=offscreen Q3D_LAGEPLANFOTO=$(CURDIR)/docs/lageplan.png $(BUILD)/lagen_test PictureForTheReadme
+
+# Installs the program, its desktop entry, icon, MIME types and man page
+# (cmake --install; PREFIX=/usr/local unless given).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The README's picture of an instruction page: a layer of the example building.
+anleitung: build
+	$(BUILD)/quirlo3d --instructions $(BUILD)/Gartenhaus.pdf docs/Gartenhaus.q3d
+	pdftoppm -f 3 -l 3 -r 90 -png -singlefile $(BUILD)/Gartenhaus.pdf docs/anleitung
 
 # The README's picture of every stone type, drawn by the catalog picture test.
 catalog: build

@@ -61,6 +61,8 @@ Hauptfenster::Hauptfenster()
     ports.bau = &bau_;
     ports.model = &model_;
     ports.lageplan = &lageplan_;
+    ports.bildausgabe = &bildausgabe_;
+    ports.dokument = &dokument_;
     P_ = std::make_unique<Programm>(ports);
     // Numbers in the dialog fields and grids use the user's decimal
     // separator (German settings show 22,500); a separator that is no
