@@ -269,7 +269,9 @@ TEST_F(Teilweise, WhatTheImageDoesNotShowAsItWasIsDrawnCompletely) {
         Platzieren(Q, "1", f.ort);
         const bool teil = !t.bau.ausschnitte.empty();
         EXPECT_EQ(teil, f.teilweise);
-        if (!teil) EXPECT_EQ(t.bau.Nur(Zeichnung::Polygon).size(), static_cast<size_t>(Q.Sicht.SzBau.AnzFl));
+        if (!teil) {
+            EXPECT_EQ(t.bau.Nur(Zeichnung::Polygon).size(), static_cast<size_t>(Q.Sicht.SzBau.AnzFl));
+        }
     }
 }
 
