@@ -332,12 +332,13 @@ void VieleSteine(Programm& P, std::mt19937& z) {
 TEST(BauNeuAufbauen, ManyStonesGiveTheSceneThatStoneByStoneGives) {
     struct Fall {
         const char* name;
+        double zoom;
         std::function<void(Programm&)> vorher;
     };
     const std::vector<Fall> faelle = {
-        {"ganz", [](Programm&) {}},
-        {"geloescht", [](Programm& P) { for (int s = 1; s <= P.AnzSteine; s += 7) P.Bauwerk[static_cast<size_t>(s)].Zustand = Geloescht; }},
-        {"am_rand", [](Programm& P) { P.Sicht.SzBau.Matrix(0, 3) -= 300; }},  // part of it off Bau
+        {"im_bild", 0.3, [](Programm&) {}},
+        {"geloescht", 0.3, [](Programm& P) { for (int s = 1; s <= P.AnzSteine; s += 7) P.Bauwerk[static_cast<size_t>(s)].Zustand = Geloescht; }},
+        {"am_rand", 0.5, [](Programm& P) { P.Sicht.SzBau.Matrix(0, 3) -= 300; }},  // part of it off Bau
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -346,10 +347,11 @@ TEST(BauNeuAufbauen, ManyStonesGiveTheSceneThatStoneByStoneGives) {
         for (SichtUmgebung* u : {&a, &b}) {
             std::mt19937 gleich = z;
             VieleSteine(u->P, gleich);
-            AnsichtSetzen(u->P, 0.5);
+            AnsichtSetzen(u->P, f.zoom);
             f.vorher(u->P);
         }
         BauNeuAufbauen(a.P);
+        BauNeuAufbauen(a.P);  // over the scene built before, as every rebuild but the first
         for (int slot = 1; slot <= b.P.AnzSteine; ++slot) {
             const int vorher = slot == 1 ? 0 : b.P.Sicht.SzBau.AnzFl;
             SteinInSzene(b.P, slot);
@@ -359,6 +361,11 @@ TEST(BauNeuAufbauen, ManyStonesGiveTheSceneThatStoneByStoneGives) {
         const Bfl& y = b.P.Sicht.SzBau;
         ASSERT_EQ(x.AnzFl, y.AnzFl);
         ASSERT_GT(x.AnzFl, 5000);
+        // Whether every visible face lies on Bau or some do not.
+        const bool alle = std::all_of(x.Fl.begin(), x.Fl.begin() + x.AnzFl, [](const Area& a) {
+            return std::all_of(a.Punkte.begin(), a.Punkte.end(), [](const Bildpunkt& q) { return q.x >= 0 && q.y >= 0 && q.x < 1105 && q.y < 817; });
+        });
+        EXPECT_EQ(alle, std::string(f.name) != "am_rand");
         EXPECT_EQ(x.Grenzen, y.Grenzen);
         for (int i = 0; i < x.AnzFl; ++i) {
             const Area& p = x.Fl[static_cast<size_t>(i)];

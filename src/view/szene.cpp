@@ -146,9 +146,10 @@ void FlaecheBauen(const SichtZustand& sicht, const Bfl& sz, int slot, const Stn&
                     std::max(a.Rahmen[3], q.y)};
 }
 
-// The packed copies of face i for the covering search; faces are only ever
-// appended, so its corners go at the end of those of the faces before it.
-void Packen(Bfl& sz, const Area& a, int i) {
+// The packed copies of face i for the covering search and the redraw, its
+// corners at the place EckenAnfang gives. Faces are only ever appended, so
+// Packen puts its corners after those of the faces before it.
+void PackenAn(Bfl& sz, const Area& a, int i) {
     const size_t f = static_cast<size_t>(i);
     sz.Rahmen[f] = a.Rahmen;
     sz.Ausdehnung[f] = a.Grenzen;
@@ -156,12 +157,19 @@ void Packen(Bfl& sz, const Area& a, int i) {
     box = {a.Punkte[0].x, a.Punkte[0].x, a.Punkte[0].y, a.Punkte[0].y};
     for (const Bildpunkt& q : a.Punkte)
         box = {std::min(box.x0, q.x), std::max(box.x1, q.x), std::min(box.y0, q.y), std::max(box.y1, q.y)};
-    const size_t anfang = static_cast<size_t>(sz.EckenAnfang[f]);
-    sz.Bildecken.resize(anfang);
-    sz.Bildkanten.resize(anfang);
-    for (const Punkt& q : a.Schirm) sz.Bildecken.push_back({q.x, q.y});
-    sz.Bildkanten.insert(sz.Bildkanten.end(), a.Randlinien.begin(), a.Randlinien.end());
-    sz.EckenAnfang[f + 1] = static_cast<std::int32_t>(sz.Bildecken.size());
+    size_t k = static_cast<size_t>(sz.EckenAnfang[f]);
+    for (size_t j = 0; j < a.Schirm.size(); ++j, ++k) {
+        sz.Bildecken[k] = {a.Schirm[j].x, a.Schirm[j].y};
+        sz.Bildkanten[k] = a.Randlinien[j];
+    }
+}
+
+void Packen(Bfl& sz, const Area& a, int i) {
+    const size_t f = static_cast<size_t>(i);
+    sz.EckenAnfang[f + 1] = sz.EckenAnfang[f] + static_cast<std::int32_t>(a.Schirm.size());
+    sz.Bildecken.resize(static_cast<size_t>(sz.EckenAnfang[f + 1]));
+    sz.Bildkanten.resize(sz.Bildecken.size());
+    PackenAn(sz, a, i);
 }
 
 bool Gebaut(const SBw& stein) { return stein.Zustand != Geloescht && !stein.Stein.Flaechen.empty(); }
@@ -250,6 +258,7 @@ bool SteineParallelAufbauen(Programm& P) {
     if (sichtbare == 0) return true;
     PlatzFuerFlaeche(sz, sichtbare - 1);
     std::vector<char> drin(static_cast<size_t>(sichtbare), 0);
+    std::vector<std::array<std::int32_t, 4>> zellen(static_cast<size_t>(sichtbare));
     Verteilen(n, SteinBlock, [&](int von, int bis) {
         for (int s = von + 1; s <= bis; ++s) {
             const SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
@@ -261,15 +270,44 @@ bool SteineParallelAufbauen(Programm& P) {
                 Area& a = sz.Fl[static_cast<size_t>(q)];
                 FlaecheBauen(sicht, sz, s, stein.Stein, f, normalen[k + static_cast<size_t>(f)], a);
                 drin[static_cast<size_t>(q)] = RasterRechteck(sicht.Raster, a, a.Zellen);
+                zellen[static_cast<size_t>(q)] = a.Zellen;
             }
         }
     });
-    for (int q = 0; q < sichtbare; ++q) {
-        if (!drin[static_cast<size_t>(q)]) continue;
-        // Faces dropped before move the later ones forward.
-        if (q != sz.AnzFl) std::swap(sz.Fl[static_cast<size_t>(sz.AnzFl)], sz.Fl[static_cast<size_t>(q)]);
-        FlaecheBehalten(P, sz, true);
+    if (std::find(drin.begin(), drin.end(), 0) != drin.end()) {
+        for (int q = 0; q < sichtbare; ++q) {
+            if (!drin[static_cast<size_t>(q)]) continue;
+            // Faces dropped before move the later ones forward.
+            if (q != sz.AnzFl) std::swap(sz.Fl[static_cast<size_t>(sz.AnzFl)], sz.Fl[static_cast<size_t>(q)]);
+            FlaecheBehalten(P, sz, true);
+        }
+        return true;
     }
+    // Every face lies on Bau and keeps its slot: the rest can be done face
+    // by face, and the raster column by column, each cell still listing its
+    // faces in order.
+    for (int q = 0; q < sichtbare; ++q)
+        sz.EckenAnfang[static_cast<size_t>(q) + 1] = sz.EckenAnfang[static_cast<size_t>(q)] + sz.Fl[static_cast<size_t>(q)].AnzEcken;
+    sz.Bildecken.resize(static_cast<size_t>(sz.EckenAnfang[static_cast<size_t>(sichtbare)]));
+    sz.Bildkanten.resize(sz.Bildecken.size());
+    Verteilen(sichtbare, 256, [&](int von, int bis) {
+        for (int q = von; q < bis; ++q) {
+            PackenAn(sz, sz.Fl[static_cast<size_t>(q)], q);
+            sz.Verdeckt[static_cast<size_t>(q)].clear();
+            sz.Folge[static_cast<size_t>(q)] = {q, 0};
+        }
+    });
+    Rast& r = sicht.Raster;
+    Verteilen(r.RasterSpalten, 4, [&](int von, int bis) {
+        for (int q = 0; q < sichtbare; ++q) {
+            const auto& z = zellen[static_cast<size_t>(q)];
+            if (z[3] < von || z[2] >= bis) continue;
+            const Zellbelegung b{q, static_cast<std::int16_t>(z[2]), static_cast<std::int16_t>(z[0]), sz.Rahmen[static_cast<size_t>(q)]};
+            for (int sp = std::max(z[2], von); sp <= std::min(z[3], bis - 1); ++sp)
+                for (int ze = z[0]; ze <= z[1]; ++ze) r.Zelle(sp, ze).push_back(b);
+        }
+    });
+    sz.AnzFl = sichtbare;
     return true;
 }
 
