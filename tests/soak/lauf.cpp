@@ -1,0 +1,166 @@
+#include "lauf.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include "model/markieren.h"
+#include "view/sicht.h"
+
+namespace q3d::soak {
+
+namespace {
+
+std::filesystem::path NeuerOrdner(std::uint64_t seed) {
+    const auto basis = std::filesystem::temp_directory_path() /
+                       ("q3d-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    std::filesystem::remove_all(basis);
+    std::filesystem::create_directories(basis);
+    std::filesystem::current_path(basis);
+    return basis;
+}
+
+bool EndetMit(const std::string& s, const std::string& e) {
+    return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+}
+
+bool MarkierteAufRaster(const Programm& P) {
+    for (int i = 1; i <= P.AnzSteine; ++i) {
+        const SBw& s = P.Bauwerk[static_cast<size_t>(i)];
+        if (s.Zustand == Markiert && !AufRaster(s.Stein.Ecken)) return false;
+    }
+    return true;
+}
+
+// GruppenMatrix is a plain shift by a vector on the 0.001 grid.
+bool RasterVerschiebung(const Matrix& m) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (m(i, j) != (i == j ? 1.0 : 0.0)) return false;
+    return AufRaster(m(0, 3)) && AufRaster(m(1, 3)) && AufRaster(m(2, 3));
+}
+
+}  // namespace
+
+Lauf::Lauf(std::uint64_t seed, int schritte, Bilanz& bilanz)
+    : altOrdner_(std::filesystem::current_path()),
+      ordner_(NeuerOrdner(seed)),
+      z_(seed),
+      welt_(z_),
+      P(*welt_.P),
+      fahrer_(welt_, z_, 20 + Wuerfel(z_, 280)),
+      bilanz_(bilanz),
+      schritte_(schritte) {
+    stand_ = Festhalten(P);
+    ++bilanz_.episoden;
+}
+
+Lauf::~Lauf() {
+    std::filesystem::current_path(altOrdner_);
+    std::error_code ec;
+    std::filesystem::remove_all(ordner_, ec);
+}
+
+bool Lauf::Weiter() {
+    if (k_ >= schritte_) return false;
+    ++k_;
+    ++bilanz_.schritte;
+    welt_.meldungen.Leeren();
+    welt_.textdatei.Leeren();
+    const int alt = P.AnzSteine;
+    const bool markiertAufRaster = MarkierteAufRaster(P);
+    const std::vector<std::uint64_t> vorher = Fingerabdruecke(P);
+
+    // Now and then everything since the last save or open is taken back.
+    if (stand_.gueltig && P.AnzHist - stand_.basis <= 300 && Chance(z_, 0.02)) {
+        verlauf_.push_back(std::to_string(k_) + ": undo bis zum Speicherstand (" +
+                           std::to_string(P.AnzHist - stand_.basis) + " Schritte)");
+        if (verlauf_.size() > 40) verlauf_.pop_front();
+        ZurueckPruefen();
+        Pruefen({"undo"}, alt, markiertAufRaster, vorher);
+        return true;
+    }
+    const Schritt s = fahrer_.Naechster();
+    verlauf_.push_back(std::to_string(k_) + ": " + s.text);
+    if (verlauf_.size() > 40) verlauf_.pop_front();
+    Pruefen(s, alt, markiertAufRaster, vorher);
+    return !s.beendet;
+}
+
+void Lauf::ZurueckPruefen() {
+    fahrer_.Zuruecknehmen(P.AnzHist - stand_.basis);
+    PruefeZurueck(P, stand_, bilanz_.geprueft);
+}
+
+void Lauf::Pruefen(const Schritt& s, int alt, bool markiertAufRaster, const std::vector<std::uint64_t>& vorher) {
+    Zaehler& z = bilanz_.geprueft;
+    for (const std::string& m : welt_.meldungen.gezeigt) {
+        ++bilanz_.meldungen[m.substr(0, m.find(" (Datei "))];
+        if (m == "innen") throw Befund("a stone did not fit its stored points (\"innen\")");
+    }
+    for (const std::string& f : welt_.meldungen.fehler)
+        if (f.find(".q3d)") != std::string::npos) throw Befund("a construction file failed: " + f);
+    PruefeGrundwerte(P, z);
+    PruefeVerbaut(P, z);
+    PruefeHistorie(P, z);
+    PruefeSzeneBau(P, z);
+    PruefeOrdnung(P.Sicht.SzBau, "SzBau", z);
+    if (s.modell) {
+        PruefeSzeneModel(P, z);
+        PruefeOrdnung(P.Sicht.SzModel, "SzModel", z);
+    }
+
+    // New stones: read from a file, placed, or shifted copies of stones on
+    // the grid lie on the grid.
+    bool gelesen = false;
+    for (const std::string& d : welt_.textdatei.geoeffnet) gelesen |= EndetMit(d, ".q3d");
+    if (gelesen || P.AnzSteine < alt) {
+        PruefeRaster(P, 1, P.AnzSteine, z);
+    } else {
+        const bool raster = s.wirkung == Wirkung::Setzen || s.wirkung == Wirkung::Lesen ||
+                            (s.wirkung == Wirkung::Versetzen && markiertAufRaster &&
+                             RasterVerschiebung(P.Editieren.GruppenMatrix));
+        // The first stone of an empty building keeps the coordinates of the
+        // catalog (the view moves instead); every later one is rounded.
+        const int erster = alt == 0 && s.wirkung == Wirkung::Setzen ? 2 : alt + 1;
+        if (raster) PruefeRaster(P, erster, P.AnzSteine, z);
+        // No stone changes in place, except when the whole building is
+        // turned or shifted, which undo cannot take back.
+        ++z["kein Stein an Ort und Stelle verändert"];
+        const std::vector<std::uint64_t> jetzt = Fingerabdruecke(P);
+        for (int i = 1; i <= alt; ++i) {
+            if (jetzt[static_cast<size_t>(i)] == vorher[static_cast<size_t>(i)]) continue;
+            if (s.wirkung != Wirkung::Ganzes)
+                throw Befund("slot " + std::to_string(i) + " changed in place by '" + s.text + "'");
+            stand_.geometrie = false;
+        }
+    }
+
+    for (const std::string& d : welt_.textdatei.geschrieben) {
+        if (EndetMit(d, ".q3d")) {
+            PruefeBauwerkRundlauf(P, d, z, bilanz_.abweichung);
+            if (P.AnzHist != 0) throw Befund("saving left " + std::to_string(P.AnzHist) + " steps to undo");
+            gespeichert_[d] = Steinbilder(P, false);
+            stand_ = Festhalten(P);
+        } else if (EndetMit(d, ".b3d")) {
+            PruefeBaugruppeRundlauf(P, d, z, bilanz_.abweichung);
+        }
+    }
+    if (gelesen && welt_.meldungen.fehler.empty()) {
+        const std::string& d = welt_.textdatei.geoeffnet.back();
+        const auto it = gespeichert_.find(d);
+        if (it != gespeichert_.end()) {
+            ++z["Öffnen = gespeicherte Steine"];
+            PruefeGleicheSteine(it->second, Steinbilder(P, false), "opened " + d, bilanz_.abweichung);
+        }
+        stand_ = Festhalten(P);
+    }
+    if (P.AnzSteine == 0 && P.AnzHist == 0) stand_ = Festhalten(P);
+    if (P.AnzHist < stand_.basis) stand_.gueltig = false;
+
+    bilanz_.meisteSteine = std::max(bilanz_.meisteSteine, P.AnzSteine);
+    bilanz_.meisteFlaechen = std::max(bilanz_.meisteFlaechen, P.Sicht.SzBau.AnzFl);
+}
+
+}  // namespace q3d::soak
