@@ -6,6 +6,7 @@
 #include "material/vorrat.h"
 #include "model/loeschen.h"
 #include "view/interaktion.h"
+#include "fenster/hauptfenster.h"
 
 using namespace q3d;
 using namespace q3d::test;
@@ -47,4 +48,24 @@ TEST(SoakFunde, AHoldOnTheLayerPlanDoesNotBringBackAStoneDeletedSince) {
     LageplanMouseUp(P, Maustaste::Links, {}, m.x, m.y);
     EXPECT_EQ(P.Bauwerk[1].Zustand, Geloescht);
     EXPECT_EQ(VerbautVon(P, KatalogIndex("1"), 0), 0);
+}
+
+// A key step without marked stones moves every stone and the current stone
+// with it; the preview must show the current stone where it now is, since a
+// click on the preview picks among its vertices as they now are.
+TEST(SoakFunde, AfterTheWholePictureMovedTheVertexClickedInThePreviewIsTheOneDrawnThere) {
+    Umgebung u;
+    Programm& P = Start(u);
+    BSteineClick(P, "1");
+    BauMouseDown(P, Maustaste::Links, {}, 500, 400);
+    BauMouseUp(P, Maustaste::Links, {}, 500, 400);
+    FormKeyDown(P, 'R', {.Ctrl = true});  // 50 mm to the right
+    const Bfl& vorschau = P.Sicht.SzModel;
+    ASSERT_GT(vorschau.AnzFl, 0);
+    const Bildpunkt q = vorschau.Fl[0].Punkte[0];
+    const Matrix gezeigt = vorschau.Matrix;
+    ModelMouseDown(P, Maustaste::Links, {}, q.x, q.y);
+    ModelMouseUp(P, Maustaste::Links, {}, q.x, q.y);
+    const Punkt b = Trafo(gezeigt, P.Bauwerk[0].Stein.Ecken[static_cast<size_t>(P.RefEcke)]);
+    EXPECT_EQ((Bildpunkt{RundeGeradeInt(b.x), RundeGeradeInt(b.y)}), q);
 }

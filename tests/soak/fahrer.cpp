@@ -252,6 +252,7 @@ Schritt Fahrer::Taste() {
     switch (t) {
         case 'H': case 'V': case 'R': case 'L': case 'O': case 'U':
             s.wirkung = markiert ? Wirkung::Versetzen : P.Lagen.LageplanAktiv ? Wirkung::Sonst : Wirkung::Ganzes;
+            s.modell = s.wirkung == Wirkung::Ganzes;  // the current stone moves along
             break;
         case 'X': case 'Y': case 'Z': case 'Q': case 'W': s.modell = true; break;
         case 'A': s.wirkung = Wirkung::Lesen; break;

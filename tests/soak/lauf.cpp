@@ -25,10 +25,14 @@ bool EndetMit(const std::string& s, const std::string& e) {
     return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
 }
 
+// The group an operation would act on lies on the grid: the marked stones,
+// or all of them, which the question "alles markieren?" marks.
 bool MarkierteAufRaster(const Programm& P) {
+    const bool markiert = MarkierteVorhanden(P);
     for (int i = 1; i <= P.AnzSteine; ++i) {
         const SBw& s = P.Bauwerk[static_cast<size_t>(i)];
-        if (s.Zustand == Markiert && !AufRaster(s.Stein.Ecken)) return false;
+        const bool dabei = markiert ? s.Zustand == Markiert : s.Zustand != Geloescht;
+        if (dabei && !AufRaster(s.Stein.Ecken)) return false;
     }
     return true;
 }
