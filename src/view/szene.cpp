@@ -196,7 +196,7 @@ void SteinInSzene(Programm& P, int slot) {
         if (sz.AnzFl >= sz.Kapazitaet.Flaechen) {
             // A full scene refuses further faces; they are neither drawn nor
             // picked. The user hears of it once until the scene is emptied.
-            if (!sz.VollGemeldet) P.io.meldungen->Meldung(SzeneVollMeldung);
+            if (!sz.VollGemeldet) P.io.meldungen->Meldung(bau ? SzeneVollMeldung : VorschauVollMeldung);
             sz.VollGemeldet = true;
             continue;
         }

@@ -24,7 +24,7 @@ struct Bilanz {
     std::map<std::string, long> meldungen;  // messages shown, by text
     int meisteSteine = 0;
     int meisteFlaechen = 0;
-    double abweichung = 0;  // largest vertex deviation after a file round trip
+    Abweichungen abweichung;  // of the stones after a file round trip
 };
 
 class Lauf {

@@ -147,7 +147,10 @@ void PruefeGrundwerte(const Programm& P, Zaehler& z) {
         if (Slot(P, i).Stein.Name.size() > MaxNamenLaenge) Melden("slot ", i, " has a name of more than 5 characters");
     }
     if (P.AnzHist < 0 || static_cast<size_t>(P.AnzHist) > P.Historie.size()) Melden("AnzHist ", P.AnzHist, " beyond Historie");
-    if (P.RefEcke < -1 || (P.RefEcke >= 0 && static_cast<size_t>(P.RefEcke) >= Slot(P, 0).Stein.Ecken.size()))
+    // A click on an empty preview gives 0, which names no vertex until a
+    // stone is chosen; placing then does nothing, as with -1.
+    const size_t ecken = Slot(P, 0).Stein.Ecken.size();
+    if (P.RefEcke < -1 || (P.RefEcke >= 0 && ecken > 0 && static_cast<size_t>(P.RefEcke) >= ecken))
         Melden("RefEcke ", P.RefEcke, " names no vertex of the current stone");
     if (P.Lagen.Lagenzahl < 1 || P.Lagen.Lagenzahl > MaxLagen + 1) Melden("Lagenzahl ", P.Lagen.Lagenzahl);
     if (P.Sicht.SzBau.AnzFl > BauKapazitaet.Flaechen) Melden("the building scene holds ", P.Sicht.SzBau.AnzFl, " faces");
@@ -323,7 +326,7 @@ std::vector<std::uint64_t> Fingerabdruecke(const Programm& P) {
 }
 
 void PruefeGleicheSteine(const std::vector<Steinbild>& soll, const std::vector<Steinbild>& ist,
-                         const std::string& wo, double& abweichung) {
+                         const std::string& wo, Abweichungen& abweichung) {
     if (soll.size() != ist.size()) Melden(wo, ": ", ist.size(), " stones, expected ", soll.size());
     for (size_t i = 0; i < soll.size(); ++i) {
         const Steinbild& a = soll[i];
@@ -332,22 +335,36 @@ void PruefeGleicheSteine(const std::vector<Steinbild>& soll, const std::vector<S
             Melden(wo, ": stone ", i + 1, " is ", b.Name, "/", int(b.Farbe), ", expected ", a.Name, "/", int(a.Farbe));
         if (a.Ecken.size() != b.Ecken.size()) Melden(wo, ": stone ", i + 1, " has another number of vertices");
         // Placing rounds each vertex by itself, and reading rebuilds the
-        // stone rigidly from three stored vertices: a stone with a
-        // coordinate like 4.6875, or a tilted one, comes back a little
-        // apart, but never clearly different (0.02, the program's own limit).
-        const double toleranz = 0.02;
+        // stone rigidly from three stored vertices, turned so that their two
+        // edges point as stored. So a vertex may move by the rounding plus
+        // its distance from vertex 0 times the angle those rounded edges can
+        // be off: what a file of three vertices can keep, and no more.
+        const double eps = 0.00055 * std::sqrt(3.0);  // 0.001 grid and 4 decimals
+        const Ep& e = a.Ecken;
+        const double l1 = Laenge(Differenz(e[0], e[1])), l2 = Laenge(Differenz(e[2], e[1]));
+        const double sinus = std::sqrt(std::max(0.0, 1 - std::pow(CosWinkel(Differenz(e[0], e[1]), Differenz(e[2], e[1])), 2)));
+        const double winkel = 2 * eps / l1 + 2 * eps / (l2 * std::max(sinus, 1e-3));
+        bool gekippt = false;
         for (size_t j = 0; j < a.Ecken.size(); ++j) {
             const Punkt d = Differenz(a.Ecken[j], b.Ecken[j]);
             const double m = std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
-            if (!(m <= toleranz))
-                Melden(wo, ": stone ", i + 1, " (", a.Name, ") vertex ", j, " at ", Text(b.Ecken[j]), ", expected ",
-                       Text(a.Ecken[j]));
-            abweichung = std::max(abweichung, m);
+            const double r = Laenge(Differenz(e[j], e[0]));
+            const double toleranz = 0.0006 + eps + 2 * winkel * r;
+            abweichung.groesste = std::max(abweichung.groesste, m);
+            if (m <= toleranz) continue;
+            if (m <= toleranz + 0.0011 * r) {
+                gekippt = true;
+                continue;
+            }
+            Melden(wo, ": stone ", i + 1, " (", a.Name, ") vertex ", j, " at ", Text(b.Ecken[j]), ", expected ",
+                   Text(a.Ecken[j]), "; vertices 0, 1, 2 at ", Text(b.Ecken[0]), Text(b.Ecken[1]), Text(b.Ecken[2]),
+                   ", expected ", Text(e[0]), Text(e[1]), Text(e[2]));
         }
+        abweichung.kleineDrehung += gekippt;
     }
 }
 
-void PruefeBauwerkRundlauf(const Programm& P, const std::string& pfad, Zaehler& z, double& abweichung) {
+void PruefeBauwerkRundlauf(const Programm& P, const std::string& pfad, Zaehler& z, Abweichungen& abweichung) {
     ++z["Speichern + Öffnen = gleiche Steine"];
     Zufall zufall(1);
     Welt w(zufall);
@@ -374,7 +391,7 @@ void PruefeBauwerkRundlauf(const Programm& P, const std::string& pfad, Zaehler& 
     if (Q.Material.VerbautTab != P.Material.VerbautTab) Melden("reopened use counts differ");
 }
 
-void PruefeBaugruppeRundlauf(const Programm& P, const std::string& pfad, Zaehler& z, double& abweichung) {
+void PruefeBaugruppeRundlauf(const Programm& P, const std::string& pfad, Zaehler& z, Abweichungen& abweichung) {
     ++z["Baugruppe speichern + anbauen = gleiche Steine"];
     Zufall zufall(1);
     Welt w(zufall);

@@ -65,13 +65,22 @@ void PruefeZurueck(const Programm& P, const Stand& s, Zaehler& z);
 // A fingerprint of each slot's vertices, to tell stones changed in place.
 std::vector<std::uint64_t> Fingerabdruecke(const Programm& P);
 
-// Two lists of stones agree; the largest deviation of a vertex goes to `abweichung`.
+// How far stones come back from a file: the largest deviation of a vertex,
+// and how many stones came back beyond the rounding, having lost a tilt too
+// small for the rebuild from three vertices (its sine below 0.001 is taken
+// as none) but still within what that loss explains.
+struct Abweichungen {
+    double groesste = 0;
+    long kleineDrehung = 0;
+};
+
+// Two lists of stones agree.
 void PruefeGleicheSteine(const std::vector<Steinbild>& soll, const std::vector<Steinbild>& ist,
-                         const std::string& wo, double& abweichung);
+                         const std::string& wo, Abweichungen& abweichung);
 
 // The file just written opens in a fresh program to the same building.
-void PruefeBauwerkRundlauf(const Programm& P, const std::string& pfad, Zaehler& z, double& abweichung);
+void PruefeBauwerkRundlauf(const Programm& P, const std::string& pfad, Zaehler& z, Abweichungen& abweichung);
 // The subassembly just written attaches in a fresh program to the same stones.
-void PruefeBaugruppeRundlauf(const Programm& P, const std::string& pfad, Zaehler& z, double& abweichung);
+void PruefeBaugruppeRundlauf(const Programm& P, const std::string& pfad, Zaehler& z, Abweichungen& abweichung);
 
 }  // namespace q3d::soak

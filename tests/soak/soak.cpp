@@ -115,7 +115,9 @@ int main(int argc, char** argv) {
     }
     std::cout << "  " << summe << " Prüfungen, kein Befund\n";
     std::cout << "  größtes Bauwerk " << bilanz.meisteSteine << " Steine, größte Szene " << bilanz.meisteFlaechen
-              << " Flächen, größte Abweichung nach einem Rundlauf " << bilanz.abweichung << " mm\n";
+              << " Flächen\n  größte Abweichung eines Steins nach einem Rundlauf durch eine Datei "
+              << bilanz.abweichung.groesste << " mm; " << bilanz.abweichung.kleineDrehung
+              << " Steine kamen ohne eine Kippung unter 0,001 zurück\n";
     for (const auto& [text, n] : bilanz.meldungen) std::cout << "  Meldung " << n << " x \"" << text << "\"\n";
     std::cout << "  Heap nach der ersten Episode " << heapStart << " Bytes, am Ende " << heapEnde << " Bytes; RSS "
               << rssStart << " kB, am Ende " << rssEnde << " kB\n";
