@@ -5,6 +5,7 @@
 #include "lagen_hilfe.h"
 #include "material/vorrat.h"
 #include "model/loeschen.h"
+#include "model/setzen.h"
 #include "view/interaktion.h"
 #include "fenster/hauptfenster.h"
 
@@ -68,4 +69,34 @@ TEST(SoakFunde, AfterTheWholePictureMovedTheVertexClickedInThePreviewIsTheOneDra
     ModelMouseUp(P, Maustaste::Links, {}, q.x, q.y);
     const Punkt b = Trafo(gezeigt, P.Bauwerk[0].Stein.Ecken[static_cast<size_t>(P.RefEcke)]);
     EXPECT_EQ((Bildpunkt{RundeGeradeInt(b.x), RundeGeradeInt(b.y)}), q);
+}
+
+// Reading rebuilds a stone from three stored vertices. A stone turned just
+// short of a half turn has its first edge nearly opposite to the catalog's:
+// it must keep the axis between the two, not take the one of an exact half
+// turn, which left it tilted by what the half turn lacked (0.5 degrees gave
+// 0.1 mm on a 12.5 mm edge).
+TEST(SoakFunde, AStoneTurnedJustShortOfAHalfTurnComesBackFromItsThreeVertices) {
+    struct Fall {
+        int achse;
+        double grad;
+    };
+    for (const Fall f : {Fall{2, 180}, Fall{2, 179.5}, Fall{1, 179.6}, Fall{3, -179.7}, Fall{2, 179.9}, Fall{1, 90.3}}) {
+        Umgebung u;
+        Programm& P = Start(u);
+        const double w = f.grad * 3.14159265358979323846 / 180;
+        const Matrix M = MatMal(Verschiebung({40, 80, 10}), Drehmatrix(f.achse, std::sin(w), std::cos(w)));
+        Stn soll = SteinErzeugen(KatalogIndex("51"), 0);
+        TrafoListe(soll.Ecken, M, soll.Ecken);
+        P.Bauwerk[0].Stein = SteinErzeugen(KatalogIndex("51"), 0);
+        SteinEinpassen(P, soll.Ecken[0], soll.Ecken[1], soll.Ecken[2]);
+        SteinVersetzen(P, DiffGlatt(P.Bauwerk[0].Stein.Ecken[0], soll.Ecken[0]));
+        const Ep& ist = P.Bauwerk[static_cast<size_t>(P.AnzSteine)].Stein.Ecken;
+        for (size_t j = 0; j < ist.size(); ++j) {
+            EXPECT_NEAR(ist[j].x, soll.Ecken[j].x, 0.001) << f.achse << " " << f.grad << " vertex " << j;
+            EXPECT_NEAR(ist[j].y, soll.Ecken[j].y, 0.001) << f.achse << " " << f.grad << " vertex " << j;
+            EXPECT_NEAR(ist[j].z, soll.Ecken[j].z, 0.001) << f.achse << " " << f.grad << " vertex " << j;
+        }
+        EXPECT_TRUE(u.meldungen.gezeigt.empty()) << f.grad;
+    }
 }

@@ -183,7 +183,10 @@ bool SteinEinpassen(Programm& P, const Punkt& q0, const Punkt& q1, const Punkt& 
     // First turn: the edge w1 onto u1.
     Punkt a1 = Kreuz(w1, u1);
     const double c1 = SkalarGlatt(u1, w1);
-    if (1 + c1 < 0.00005) a1 = Kreuz(w1, w2);  // opposite: any axis across w1
+    // Opposite edges have no axis between them: any axis across w1 will do.
+    // A turn just short of a half turn keeps its own axis, or the stone
+    // comes back tilted by what the half turn lacks.
+    if (1 + c1 < 0.00005 && a1 == Nullvektor) a1 = Kreuz(w1, w2);
     const Matrix R1 = DrehungFinden(P, a1, w1, u1, c1);
 
     // Second turn, about u1: the turned second edge onto u2.

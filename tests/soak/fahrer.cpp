@@ -255,7 +255,10 @@ Schritt Fahrer::Taste() {
             s.modell = s.wirkung == Wirkung::Ganzes;  // the current stone moves along
             break;
         case 'X': case 'Y': case 'Z': case 'Q': case 'W': s.modell = true; break;
-        case 'A': s.wirkung = Wirkung::Lesen; break;
+        case 'A':
+            s.wirkung = Wirkung::Lesen;
+            s.aktuellBleibt = true;
+            break;
         default: break;
     }
     FormKeyDown(P, t, u);
@@ -278,6 +281,7 @@ Schritt Fahrer::Menue(const std::string& nur) {
     Schritt s{"Menü " + m.Menue + " / " + m.Punkt};
     const std::string& h = m.HandlerName;
     if (h == "Eingabe1Click" || h == "AnbauBaugruppe1Click") s.wirkung = Wirkung::Lesen;
+    if (h == "AnbauBaugruppe1Click") s.aktuellBleibt = true;
     if (h == "Kopieren1Click" || h == "Verschieben1Click") s.wirkung = Wirkung::Versetzen;
     if (h == "Baugruppe1Click") s.wirkung = Wirkung::Drehen;
     if (h == "Stein1Click") s.modell = true;

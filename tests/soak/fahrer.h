@@ -27,6 +27,7 @@ struct Schritt {
     Wirkung wirkung = Wirkung::Sonst;
     bool modell = false;    // ends in a fresh preview
     bool beendet = false;   // the program was closed
+    bool aktuellBleibt = false;  // the current stone stays (attaching a subassembly)
 };
 
 class Fahrer {

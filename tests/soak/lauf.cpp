@@ -72,9 +72,7 @@ bool Lauf::Weiter() {
     ++bilanz_.schritte;
     welt_.meldungen.Leeren();
     welt_.textdatei.Leeren();
-    const int alt = P.AnzSteine;
-    const bool markiertAufRaster = MarkierteAufRaster(P);
-    const std::vector<std::uint64_t> vorher = Fingerabdruecke(P);
+    const Vorher vorher{P.AnzSteine, MarkierteAufRaster(P), Fingerabdruecke(P), P.Bauwerk[0].Stein};
 
     // Now and then everything since the last save or open is taken back.
     if (stand_.gueltig && P.AnzHist - stand_.basis <= 300 && Chance(z_, 0.02)) {
@@ -82,13 +80,13 @@ bool Lauf::Weiter() {
                            std::to_string(P.AnzHist - stand_.basis) + " Schritte)");
         if (verlauf_.size() > 40) verlauf_.pop_front();
         ZurueckPruefen();
-        Pruefen({"undo"}, alt, markiertAufRaster, vorher);
+        Pruefen({"undo"}, vorher);
         return true;
     }
     const Schritt s = fahrer_.Naechster();
     verlauf_.push_back(std::to_string(k_) + ": " + s.text);
     if (verlauf_.size() > 40) verlauf_.pop_front();
-    Pruefen(s, alt, markiertAufRaster, vorher);
+    Pruefen(s, vorher);
     return !s.beendet;
 }
 
@@ -97,8 +95,13 @@ void Lauf::ZurueckPruefen() {
     PruefeZurueck(P, stand_, bilanz_.geprueft);
 }
 
-void Lauf::Pruefen(const Schritt& s, int alt, bool markiertAufRaster, const std::vector<std::uint64_t>& vorher) {
+void Lauf::Pruefen(const Schritt& s, const Vorher& v) {
     Zaehler& z = bilanz_.geprueft;
+    const int alt = v.anzSteine;
+    if (s.aktuellBleibt) {
+        ++z["Anbau lässt den aktuellen Stein"];
+        if (!(P.Bauwerk[0].Stein == v.aktuell)) throw Befund("attaching changed the current stone");
+    }
     for (const std::string& m : welt_.meldungen.gezeigt) {
         ++bilanz_.meldungen[m.substr(0, m.find(" (Datei "))];
         if (m == "innen") throw Befund("a stone did not fit its stored points (\"innen\")");
@@ -123,7 +126,7 @@ void Lauf::Pruefen(const Schritt& s, int alt, bool markiertAufRaster, const std:
         PruefeRaster(P, 1, P.AnzSteine, z);
     } else {
         const bool raster = s.wirkung == Wirkung::Setzen || s.wirkung == Wirkung::Lesen ||
-                            (s.wirkung == Wirkung::Versetzen && markiertAufRaster &&
+                            (s.wirkung == Wirkung::Versetzen && v.markiertAufRaster &&
                              RasterVerschiebung(P.Editieren.GruppenMatrix));
         // The first stone of an empty building keeps the coordinates of the
         // catalog (the view moves instead); every later one is rounded.
@@ -134,7 +137,7 @@ void Lauf::Pruefen(const Schritt& s, int alt, bool markiertAufRaster, const std:
         ++z["kein Stein an Ort und Stelle verändert"];
         const std::vector<std::uint64_t> jetzt = Fingerabdruecke(P);
         for (int i = 1; i <= alt; ++i) {
-            if (jetzt[static_cast<size_t>(i)] == vorher[static_cast<size_t>(i)]) continue;
+            if (jetzt[static_cast<size_t>(i)] == v.abdruecke[static_cast<size_t>(i)]) continue;
             if (s.wirkung != Wirkung::Ganzes)
                 throw Befund("slot " + std::to_string(i) + " changed in place by '" + s.text + "'");
             stand_.geometrie = false;

@@ -42,7 +42,13 @@ public:
     const std::deque<std::string>& Verlauf() const { return verlauf_; }
 
 private:
-    void Pruefen(const Schritt& s, int alt, bool markiertAufRaster, const std::vector<std::uint64_t>& vorher);
+    struct Vorher {
+        int anzSteine;
+        bool markiertAufRaster;
+        std::vector<std::uint64_t> abdruecke;
+        Stn aktuell;
+    };
+    void Pruefen(const Schritt& s, const Vorher& v);
     void ZurueckPruefen();
     std::filesystem::path altOrdner_, ordner_;
     Zufall z_;
