@@ -53,7 +53,8 @@ Lauf::Lauf(std::uint64_t seed, int schritte, Bilanz& bilanz)
       z_(seed),
       welt_(z_),
       P(*welt_.P),
-      fahrer_(welt_, z_, 20 + Wuerfel(z_, 280)),
+      // Mostly small buildings, now and then one of a thousand stones.
+      fahrer_(welt_, z_, Chance(z_, 0.1) ? 150 + Wuerfel(z_, 850) : 20 + Wuerfel(z_, 130)),
       bilanz_(bilanz),
       schritte_(schritte) {
     stand_ = Festhalten(P);
@@ -72,7 +73,8 @@ bool Lauf::Weiter() {
     ++bilanz_.schritte;
     welt_.meldungen.Leeren();
     welt_.textdatei.Leeren();
-    const Vorher vorher{P.AnzSteine, MarkierteAufRaster(P), Fingerabdruecke(P), P.Bauwerk[0].Stein};
+    const Vorher vorher{P.AnzSteine, MarkierteAufRaster(P), Fingerabdruecke(P), P.Bauwerk[0].Stein,
+                        P.Sicht.SzModel.AnzFl == 0};
 
     // Now and then everything since the last save or open is taken back.
     if (stand_.gueltig && P.AnzHist - stand_.basis <= 300 && Chance(z_, 0.02)) {
@@ -113,7 +115,7 @@ void Lauf::Pruefen(const Schritt& s, const Vorher& v) {
     PruefeHistorie(P, z);
     PruefeSzeneBau(P, z);
     PruefeOrdnung(P.Sicht.SzBau, "SzBau", z);
-    if (s.modell) {
+    if (s.modell && !(v.vorschauLeer && P.Bauwerk[0].Stein == v.aktuell)) {
         PruefeSzeneModel(P, z);
         PruefeOrdnung(P.Sicht.SzModel, "SzModel", z);
     }

@@ -47,6 +47,7 @@ private:
         bool markiertAufRaster;
         std::vector<std::uint64_t> abdruecke;
         Stn aktuell;
+        bool vorschauLeer;  // opening a file empties the preview until a stone is chosen
     };
     void Pruefen(const Schritt& s, const Vorher& v);
     void ZurueckPruefen();
