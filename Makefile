@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps clean screenshot fuzz
+.PHONY: run test bench build deps clean screenshot catalog fuzz install anleitung
 
 deps:
 	@tools/install-deps
@@ -21,11 +21,26 @@ test: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The README's pictures, drawn offscreen: the main window by the start test,
-# a layer plan by the layer test.
+# The README's pictures, drawn offscreen: the main window with a wall of ten
+# stones by the placing test, a layer plan by the layer test.
 screenshot: build
-	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/start_test
+	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/modell_test AWallOfTenStones
 	QT_QPA_PLATFORM=offscreen Q3D_LAGEPLANFOTO=$(CURDIR)/docs/lageplan.png $(BUILD)/lagen_test PictureForTheReadme
+
+# Installs the program, its desktop entry, icon, MIME types and man page
+# (cmake --install; PREFIX=/usr/local unless given).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The README's picture of an instruction page: a layer of the example building.
+anleitung: build
+	$(BUILD)/quirlo3d --instructions $(BUILD)/Gartenhaus.pdf docs/Gartenhaus.q3d
+	pdftoppm -f 3 -l 3 -r 90 -png -singlefile $(BUILD)/Gartenhaus.pdf docs/anleitung
+
+# The README's picture of every stone type, drawn by the catalog picture test.
+catalog: build
+	QT_QPA_PLATFORM=offscreen Q3D_KATALOGBILD=$(CURDIR)/docs/catalog.png $(BUILD)/katalog_bild_test
 
 bench: build
 	$(BUILD)/q3d_bench

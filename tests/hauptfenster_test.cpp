@@ -27,7 +27,9 @@ TEST(Hauptfenster, PaletteLayoutFitsItsColumn) {
     Umgebung u;
     int letzteZeile = 0;
     for (const Element& e : u.P->Form1.Elemente) {
-        if (e.Art != Elementart::Knopf || e.Name.rfind("B", 0) != 0) continue;
+        // Stone buttons: "B" plus the caption, on the window itself (the
+        // panels' buttons, such as BslDatei, lie in their group boxes).
+        if (e.Art != Elementart::Knopf || e.Name.rfind("B", 0) != 0 || !e.Eltern.empty()) continue;
         EXPECT_GE(e.x, 6);
         EXPECT_LE(e.x + e.Breite, 6 + 11 * 29) << e.Name;
         letzteZeile = std::max(letzteZeile, e.y);
@@ -64,10 +66,17 @@ TEST(Hauptfenster, ChosenStoneTakesTheCurrentColour) {
 TEST(Hauptfenster, MenuItemsInOrder) {
     Umgebung u;
     const auto& m = u.P->Menue;
-    ASSERT_EQ(m.size(), 37u);
+    ASSERT_EQ(m.size(), 41u);
     EXPECT_EQ(m.front().Punkt, "Öffnen");
-    EXPECT_EQ(m[6].Punkt, "Beenden");
-    EXPECT_EQ(m[9].Punkt, "löschen");
+    // The two exports stand after the program's own "Datei" items, before "Beenden".
+    EXPECT_EQ(m[5].Punkt, "Anbau Baugruppe");
+    EXPECT_EQ(m[6].Punkt, "Bauanleitung als PDF …");
+    EXPECT_EQ(m[7].Punkt, "Bild exportieren …");
+    EXPECT_EQ(m[8].Punkt, "Beenden");
+    EXPECT_EQ(m[11].Punkt, "löschen");
+    // The builder's helpers stand after the program's own items of their menus.
+    EXPECT_EQ(m[14].Punkt, "Prüfen");
+    EXPECT_EQ(m[38].Punkt, "Ergänzung …");
     EXPECT_EQ(m.back().Punkt, "Version");
     EXPECT_EQ(m.back().Menue, "Info");
 }

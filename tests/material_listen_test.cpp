@@ -301,7 +301,7 @@ TEST(Vorratsdatei, AFailedWriteKeepsTheOldFileAndTheWindow) {
     q3d::test::DateiAnlegen("Haus.vor", "gute alte Datei\r\n");
     u.textdatei.fehlerBeiAufruf = 6;  // the first cell of the second line
     Vorrat1Click(P);
-    EXPECT_EQ(u.meldungen.gezeigt, std::vector<std::string>{"Zu wenig Speicherplatz"});
+    EXPECT_EQ(u.meldungen.gezeigt, std::vector<std::string>{"Zu wenig Speicherplatz (Datei Haus.vor)"});
     EXPECT_TRUE(E(P, "MatBox").Sichtbar);
     ASSERT_EQ(u.textdatei.aufrufe.size(), 7u) << "nothing is written after the failure";
     EXPECT_EQ(u.textdatei.aufrufe[0], "Erzeugen Haus.vor");

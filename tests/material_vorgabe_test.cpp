@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "fenster/hauptfenster.h"
 #include "material/vorgabe.h"
 #include "material/vorrat.h"
+#include "material/vorratsanzeige.h"
 #include "support/doubles.h"
+#include "view/sicht.h"
 
 using namespace q3d;
 using q3d::test::Umgebung;
@@ -280,4 +283,50 @@ TEST(Vorgabe, StockAddsToWhatIsThere) {
     VorgabeLoeschen(P);
     EXPECT_EQ(VorratSumme(P), 0);
     EXPECT_EQ(P.Material.VorgabeAktiv, 0);
+}
+
+// What the builder sees of a selection: the title line of the building view
+// and the stock figure of the preview, at their next drawing.
+TEST(Vorgabe, TitleLineAndPreviewShowTheSelectionAtTheNextDrawing) {
+    struct Fall {
+        std::vector<const char*> kreuze;
+        std::string titel;
+        std::string vorrat;  // the stock figure of the yellow cube; empty: not checked
+    };
+    const std::vector<Fall> faelle = {{{"C61", "C62", "CQFK"}, "Turm  (2x GKNF 6)", "4"},
+                                      {{"CMOS"}, "Turm  ()", "0"},
+                                      {{"C6A", "CNS81"}, "Turm  (GKNF 6A + GKNS 8)", ""},
+                                      {{}, "Turm", ""}};
+    for (const Fall& f : faelle) {
+        Umgebung u;
+        Programm& P = *u.P;
+        FormActivate(P);
+        P.Titel = "Turm";
+        P.Form1["B1"].BeiKlick(P);  // a yellow cube, two in a "Kasten 6"
+        for (const char* n : f.kreuze) P.Form1[n].Angekreuzt = true;
+        UebernehmenClick(P);
+        EXPECT_TRUE(u.bau.texte.empty()) << "taking over draws nothing";
+        ASSERT_EQ(P.Material.VorgabeAktiv, f.kreuze.empty() ? 0 : 1);
+
+        u.model.texte.clear();
+        P.Form1["Bgelb"].BeiKlick(P);
+        std::vector<std::string> vorschau;
+        for (const auto& t : u.model.texte) vorschau.push_back(t.text);
+        std::vector<std::string> erwartet = {"1", "Verbrauch:", "0"};
+        if (P.Material.VorgabeAktiv) erwartet.insert(erwartet.end(), {"Vorrat:", std::to_string(VorratVon(P, 0, 0))});
+        // With no stock left, the note that the next cube is beyond it.
+        if (VorratErschoepft(P, 0, 0)) erwartet.push_back(UeberVorratText);
+        // The last drawing's captions.
+        ASSERT_GE(vorschau.size(), erwartet.size());
+        vorschau.erase(vorschau.begin(), vorschau.end() - static_cast<long>(erwartet.size()));
+        EXPECT_EQ(vorschau, erwartet) << f.titel;
+        if (!f.vorrat.empty()) {
+            EXPECT_EQ(erwartet[4], f.vorrat) << f.titel;
+        }
+
+        P.Sicht.AktSzene = &P.Sicht.SzBau;
+        SzeneZeichnen(P);
+        ASSERT_FALSE(u.bau.texte.empty());
+        EXPECT_EQ(u.bau.texte.back().text, f.titel);
+    }
 }

@@ -23,10 +23,7 @@ namespace q3d::test {
 struct Baustelle : Umgebung {
     Programm& p;
 
-    Baustelle() : p(*P) {
-        ProjektionSetzen(p);
-        FormActivate(p);
-    }
+    Baustelle() : p(*P) { FormActivate(p); }
 
     SBw& Slot(int i) { return p.Bauwerk[static_cast<size_t>(i)]; }
 

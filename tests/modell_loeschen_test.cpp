@@ -2,9 +2,11 @@
 
 #include <random>
 
+#include "files/bauwerk_datei.h"
 #include "model/gruppe.h"
 #include "model/loeschen.h"
 #include "modell_hilfen.h"
+#include "support/dateien_hilfe.h"
 
 using namespace q3d;
 using q3d::test::Baustelle;
@@ -81,6 +83,20 @@ TEST(Loeschen, UndoOfAMoveTakesTwoSteps) {
     EXPECT_EQ(b.Slot(2).Zustand, Geloescht);
     EXPECT_EQ(VerbautVon(b.p, Eins, 0), 1);
     EXPECT_EQ(b.p.AnzHist, 1);
+}
+
+TEST(Loeschen, UndoAfterSavingDoesNothing) {
+    q3d::test::Arbeitsordner ordner;
+    Baustelle b;
+    b.ErsterStein("1");
+    const Bildpunkt q = b.AufDerOberseite(1, -12.5, -12.5);
+    b.Klick(q.x, q.y);
+    FormKeyDown(b.p, 'S', {});
+    ASSERT_TRUE(b.meldungen.gezeigt.empty());
+    EXPECT_EQ(b.p.AnzHist, 0);
+    FormKeyDown(b.p, TasteRueck, {});
+    EXPECT_EQ(b.Sichtbare(), 2);
+    EXPECT_EQ(VerbautVon(b.p, Eins, 0), 2);
 }
 
 TEST(Loeschen, TheKeysAndAfterDiscardingTheBuilding) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
@@ -60,7 +61,14 @@ Hauptfenster::Hauptfenster()
     ports.bau = &bau_;
     ports.model = &model_;
     ports.lageplan = &lageplan_;
+    ports.bildausgabe = &bildausgabe_;
+    ports.dokument = &dokument_;
     P_ = std::make_unique<Programm>(ports);
+    // Numbers in the dialog fields and grids use the user's decimal
+    // separator (German settings show 22,500); a separator that is no
+    // single plain character keeps the core's comma.
+    if (const QString trenner = QLocale().decimalPoint(); trenner.size() == 1 && trenner[0].unicode() < 128)
+        P_->Region.Dezimaltrenner = static_cast<char>(trenner[0].unicode());
     fortschritt_.Verbinden(P_.get(), [this]() -> QProgressBar* {
         return ansicht_ ? qobject_cast<QProgressBar*>(ansicht_->Widget("ProgressBar1")) : nullptr;
     });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/formular_ansicht.h"
+#include "app/qt_ausgabe.h"
 #include "app/qt_leinwand.h"
 #include "app/qt_ports.h"
 #include "model/programm.h"
@@ -65,6 +66,8 @@ private:
     QtZeitgeber zeitgeber_;
     QtFortschritt fortschritt_;
     QtZwischenablage zwischenablage_;
+    QtBildausgabe bildausgabe_;
+    QtDokument dokument_;
     std::unique_ptr<Programm> P_;
 
     QScrollArea* rolle_ = nullptr;

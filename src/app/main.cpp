@@ -1,17 +1,39 @@
 // Quirlo3D: plans buildings of Quirlosteine.
 #include <QApplication>
-#include <QStringList>
+#include <QFile>
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/anwendung.h"
+#include "app/ausgabe_lauf.h"
 #include "app/hauptfenster_qt.h"
+#include "kommando/kommandozeile.h"
 
 int main(int argc, char** argv) {
+    const q3d::Aufrufoptionen o = q3d::KommandozeileLesen(std::vector<std::string>(argv + 1, argv + argc));
+    switch (o.Art) {
+        case q3d::Startart::Hilfe:
+            std::cout << q3d::Hilfetext();
+            return q3d::ErfolgCode;
+        case q3d::Startart::Version:
+            std::cout << q3d::Versionstext();
+            return q3d::ErfolgCode;
+        case q3d::Startart::Falsch:
+            std::cerr << "quirlo3d: " << o.Fehler << '\n' << q3d::Kurzaufruf();
+            return q3d::AufrufFehlerCode;
+        case q3d::Startart::Ausgeben:
+            return q3d::app::AusgabeLauf(argc, argv, o);
+        case q3d::Startart::Fenster:
+            break;
+    }
     QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
     q3d::app::AnwendungEinrichten(app);
     q3d::app::Hauptfenster fenster;
     fenster.show();
     // quirlo3d Haus.q3d opens that building, as a desktop program does.
-    const QStringList argumente = QApplication::arguments();
-    if (argumente.size() > 1) fenster.DateiOeffnen(argumente.at(1));
+    if (!o.Datei.empty()) fenster.DateiOeffnen(QFile::decodeName(o.Datei.c_str()));
     return QApplication::exec();
 }

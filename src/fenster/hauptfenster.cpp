@@ -1,15 +1,17 @@
 #include "fenster/hauptfenster.h"
 
 #include "fenster/info.h"
-#include "layers/lagenbox.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
+#include "kommando/ausgaben.h"
+#include "layers/lagenbox.h"
 #include "material/listenfenster.h"
 #include "model/bauen.h"
 #include "model/distanz.h"
 #include "model/drehwinkel.h"
 #include "model/loeschen.h"
 #include "model/markieren.h"
+#include "model/pruefen.h"
 #include "model/setzen.h"
 #include "view/drucken.h"
 #include "view/sicht.h"
@@ -144,12 +146,15 @@ std::vector<Menueintrag> MenueTabelle() {
         {"&Datei", "Drucken", "Drucken1Click", Drucken1Click},
         {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", SpeichernBaugruppe1Click},
         {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click},
+        {"&Datei", "Bauanleitung als PDF …", "BauanleitungalsPDF1Click", BauanleitungalsPDF1Click},
+        {"&Datei", "Bild exportieren …", "Bildexportieren1Click", Bildexportieren1Click},
         {"&Datei", "Beenden", "Beenden1Click", Beenden1Click},
         {"Bearbeiten", "Kopieren", "Kopieren1Click", Kopieren1Click},
         {"Bearbeiten", "Verschieben", "Verschieben1Click", Verschieben1Click},
         {"Bearbeiten", "löschen", "lschen1Click", lschen1Click},
         {"Bearbeiten", "alles löschen", "alleslschen1Click", alleslschen1Click},
         {"Bearbeiten", "undo", "undo1Click", undo1Click},
+        {"Bearbeiten", "Prüfen", "Pruefen1Click", Pruefen1Click},
         {"Markieren am RefPkt", "über", "ueber1Click", ueber1Click},
         {"Markieren am RefPkt", "unter", "unter1Click", unter1Click},
         {"Markieren am RefPkt", "vor", "vor1Click", vor1Click},
@@ -173,6 +178,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {"Material", "Steinsuche", "Steinsuche1Click", {}},
         {"Material", "Verbrauch", "Verbrauch1Click", {}},
         {"Material", "Bausteinliste", "Bausteinliste1Click", {}},
+        {"Material", "Ergänzung …", "Ergaenzung1Click", {}},
         {"Info", "Hilfe", "Hilfe1Click", Hilfe1Click},
         {"Info", "Version", "Version1Click", Version1Click},
     };

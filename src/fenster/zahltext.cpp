@@ -61,4 +61,12 @@ std::string KeineZahlMeldung(const std::string& text, char trenner) {
     return "„" + text + "“ ist keine gültige Zahl (Beispiel: 22" + std::string(1, trenner) + "5).";
 }
 
+std::optional<int> GanzzahlLesen(const std::string& text, char trenner) {
+    const std::optional<double> z = ZahlLesen(text, trenner);
+    if (!z || *z != std::floor(*z) || std::abs(*z) > 1e9) return std::nullopt;
+    return static_cast<int>(*z);
+}
+
+std::string KeineGanzzahlMeldung(const std::string& text) { return "„" + text + "“ ist keine gültige ganze Zahl."; }
+
 }  // namespace q3d

@@ -22,4 +22,9 @@ std::optional<double> ZahlLesen(const std::string& text, char trenner);
 // The conversion error shown for a field that holds no number.
 std::string KeineZahlMeldung(const std::string& text, char trenner);
 
+// A whole number of at most nine digits in text, read as ZahlLesen reads.
+std::optional<int> GanzzahlLesen(const std::string& text, char trenner);
+// The conversion error shown for a cell that holds no whole number.
+std::string KeineGanzzahlMeldung(const std::string& text);
+
 }  // namespace q3d

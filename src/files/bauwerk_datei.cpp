@@ -218,10 +218,14 @@ void Ausgabe1Click(Programm& P) {
     Dateifilter f = SpeichernFilter;
     f.Dateiname = P.Titel;
     const auto pfad = P.io.dateiwahl->Speichern(f);
-    if (!pfad || !DateiErzeugen(P, *pfad)) return;
-    P.Titel = Zeichen(NameAusPfad(*pfad), MaxTitelLaenge);
+    if (pfad) BauwerkSpeichernUnter(P, *pfad);
+}
+
+bool BauwerkSpeichernUnter(Programm& P, const std::string& pfad) {
+    if (!DateiErzeugen(P, pfad)) return false;
+    P.Titel = Zeichen(NameAusPfad(pfad), MaxTitelLaenge);
     BauNeuAufbauen(P);
-    BauwerkSchreiben(P, *pfad);
+    return BauwerkSchreiben(P, pfad);
 }
 
 void SpeichernClick(Programm& P) { BauwerkSpeichern(P); }

@@ -33,6 +33,9 @@ bool BauwerkLesen(Programm& P, const std::string& pfad);
 // Saves under Titel + ".q3d" in the working directory, without asking.
 bool BauwerkSpeichern(Programm& P);
 
+// "Speichern unter" once the file is chosen: the file's name becomes Titel.
+bool BauwerkSpeichernUnter(Programm& P, const std::string& pfad);
+
 // Menu handlers.
 void Eingabe1Click(Programm& P);   // "Öffnen"
 void Ausgabe1Click(Programm& P);   // "Speichern unter"

@@ -41,12 +41,9 @@ std::optional<double> ZellZahl(Programm& P, const std::string& text) {
 }
 
 std::optional<int> ZellGanzzahl(Programm& P, const std::string& text) {
-    std::optional<double> z = ZahlLesen(text, Trenner(P));
-    if (!z || *z != std::floor(*z) || std::abs(*z) > 1e9) {
-        P.io.meldungen->Fehler("„" + text + "“ ist keine gültige ganze Zahl.");
-        return std::nullopt;
-    }
-    return static_cast<int>(*z);
+    const std::optional<int> z = GanzzahlLesen(text, Trenner(P));
+    if (!z) P.io.meldungen->Fehler(KeineGanzzahlMeldung(text));
+    return z;
 }
 
 // The building's highest point above the base, as the row "Ges." shows it.

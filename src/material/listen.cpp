@@ -1,5 +1,6 @@
 #include "material/listen.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -30,6 +31,13 @@ std::vector<Paar> Paare(const Programm& P, const std::function<bool(std::int32_t
 
 std::string Zahl(long long n) { return std::to_string(n); }
 
+std::string Listenname(int stein) {
+    const std::string& name = Listennamen()[static_cast<size_t>(stein)];
+    const size_t anfang = name.find_first_not_of(' ');
+    const size_t ende = name.find_last_not_of(' ');
+    return anfang == std::string::npos ? "" : name.substr(anfang, ende - anfang + 1);
+}
+
 // Builds MatTab from the header, one row per pair and the total row, all
 // of the header's width.
 void Fuellen(Programm& P, Zeile kopf, const std::vector<Paar>& paare, const std::function<Zeile(const Paar&)>& zeile,
@@ -51,11 +59,13 @@ void Fuellen(Programm& P, Zeile kopf, const std::vector<Paar>& paare, const std:
 }  // namespace
 
 std::string Steinlabel(int stein, int farbe) {
-    std::string name = Listennamen()[static_cast<size_t>(stein)];
-    const size_t anfang = name.find_first_not_of(' ');
-    const size_t ende = name.find_last_not_of(' ');
-    name = anfang == std::string::npos ? "" : name.substr(anfang, ende - anfang + 1);
-    return name + FarbKuerzel[static_cast<size_t>(farbe)];
+    return Listenname(stein) + FarbKuerzel[static_cast<size_t>(farbe)];
+}
+
+int SteinVonListenname(const std::string& listenname) {
+    for (int s = 0; s < KatalogGroesse; ++s)
+        if (Listenname(s) == listenname) return s;
+    return -1;
 }
 
 int VorratListe(Programm& P) {
@@ -108,6 +118,49 @@ int VerbrauchListe(Programm& P) {
             [](const Paar& p) { return Zeile{Steinlabel(p.Stein, p.Farbe), Zahl(p.U), "Klck"}; },
             {"Ges.", Zahl(su)});
     }
+    return static_cast<int>(paare.size()) + 1;
+}
+
+int BausteinListe(Programm& P) {
+    const bool vorgabe = P.Material.VorgabeAktiv != 0;
+    const size_t b = vorgabe ? 4 : 2;
+    const int lagen = std::clamp(P.Lagen.Lagenzahl - 1, 0, MaxLagen);
+    const auto paare = Paare(P, [](std::int32_t v, std::int32_t u) { return u > 0 || v >= 1; });
+
+    auto& tab = P.Material.MatTab;
+    tab.assign(paare.size() + 3, Zeile(b + static_cast<size_t>(lagen)));
+    Zeile& namen = tab[0];
+    Zeile& kopf = tab[1];
+    kopf[0] = "Stein";
+    kopf[1] = "Anzahl";
+    if (vorgabe) kopf[2] = "Vorrat", kopf[3] = "Rest";
+    for (int j = 1; j <= lagen; ++j) {
+        const std::string& alias = P.Lagen.Lagentabelle[static_cast<size_t>(j - 1)].Alias;
+        namen[b + static_cast<size_t>(j) - 1] = alias.empty() ? "Lage" : alias;
+        kopf[b + static_cast<size_t>(j) - 1] = "  " + Zahl(j);
+    }
+
+    std::vector<long long> lagenSumme(static_cast<size_t>(lagen));
+    long long sv = 0, su = 0;
+    for (size_t i = 0; i < paare.size(); ++i) {
+        const Paar& p = paare[i];
+        Zeile& z = tab[i + 2];
+        z[0] = Steinlabel(p.Stein, p.Farbe);
+        z[1] = Zahl(p.U);
+        if (vorgabe) z[2] = Zahl(p.V), z[3] = Zahl(p.V - p.U);
+        for (int j = 1; j <= lagen; ++j)
+            if (const std::int32_t n = StatistikZelle(P.Lagen, p.Stein, p.Farbe, j); n != 0) {
+                z[b + static_cast<size_t>(j) - 1] = Zahl(n);
+                lagenSumme[static_cast<size_t>(j - 1)] += n;
+            }
+        sv += p.V, su += p.U;
+    }
+    Zeile& summe = tab.back();
+    summe[0] = "Ges.";
+    summe[1] = Zahl(su);
+    if (vorgabe) summe[2] = Zahl(sv), summe[3] = Zahl(sv - su);
+    for (int j = 1; j <= lagen; ++j)
+        summe[b + static_cast<size_t>(j) - 1] = Zahl(lagenSumme[static_cast<size_t>(j - 1)]);
     return static_cast<int>(paare.size()) + 1;
 }
 

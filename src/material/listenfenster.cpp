@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "material/bausteinliste.h"
+#include "material/ergaenzung.h"
 #include "material/listen.h"
+#include "material/steinsuche.h"
 #include "material/textexport.h"
 #include "material/vorgabe.h"
 
@@ -10,29 +13,11 @@ namespace q3d {
 
 namespace {
 
-constexpr const char* KeineGebautenSteine = "Es gibt keine gebauten Steine.";
-
-struct Fensterplan {
-    const char* Box;
-    const char* Caption;
-    const char* Gitter;
-    const char* Schliess;
-    int x, y, Breite, Hoehe;
-    int Spalten;
-    int Spaltenbreite;
-    bool Editierbar;
-    Handler Schliessen;
-};
-
-// Needed height h: the box is h + m high unless the building view is less
-// than h + t high, then the view's height less d; the grid is the box less g.
-struct Hoehenregel {
-    int t, m, d, g;
-};
-
 constexpr Hoehenregel DreiSpaltenRegel{41, 41, 10, 44};
 constexpr Hoehenregel UebrigRegel{41, 64, 10, 44};
 constexpr Hoehenregel VerbrauchRegel{41, 41, 10, 41};
+
+}  // namespace
 
 void FensterAufbauen(Formular& f, const Fensterplan& p) {
     Element box;
@@ -78,10 +63,15 @@ void FensterAufbauen(Formular& f, const Fensterplan& p) {
     f.Hinzufuegen(g);
 }
 
-void Hinweis(Programm& P, const char* text) { P.io.meldungen->Meldung(text); }
+void FensterHoehe(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r) {
+    Element& b = P.Form1[box];
+    Element& g = P.Form1[gitter];
+    const int bau = P.Form1["Bau"].Hoehe;
+    b.Hoehe = bau < h + r.t ? bau - r.d : h + r.m;
+    g.Hoehe = b.Hoehe - r.g;
+    g.y = r.g - 8;
+}
 
-// Sizes the box to the list, copies MatTab into the grid and shows the box;
-// `linksOben` moves it to the window's top left corner first.
 void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r, bool linksOben) {
     const auto& tab = P.Material.MatTab;
     Element& b = P.Form1[box];
@@ -89,16 +79,21 @@ void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehen
     g.Gitter.Zeilen = static_cast<int>(tab.size());
     g.Gitter.Spalten = tab.empty() ? 0 : static_cast<int>(tab.front().size());
     g.Gitter.Anpassen();
-
-    const int bau = P.Form1["Bau"].Hoehe;
-    b.Hoehe = bau < h + r.t ? bau - r.d : h + r.m;
-    g.Hoehe = b.Hoehe - r.g;
-    g.y = r.g - 8;  // the grid ends 8 pixels above the box's bottom
+    FensterHoehe(P, box, gitter, h, r);
     if (linksOben) b.x = b.y = 0;
     b.Sichtbar = true;
     for (size_t z = 0; z < tab.size(); ++z)
         for (size_t s = 0; s < tab[z].size(); ++s) g.Gitter.Zellen[z][s] = tab[z][s];
 }
+
+void MenueAktion(Programm& P, const std::string& handler, Handler h) {
+    for (Menueintrag& m : P.Menue)
+        if (m.HandlerName == handler) m.Aktion = h;
+}
+
+namespace {
+
+void Hinweis(Programm& P, const char* text) { P.io.meldungen->Meldung(text); }
 
 bool VorgabePruefen(Programm& P, const char* meldung) {
     if (P.Material.VorgabeAktiv != 0) return true;
@@ -107,11 +102,6 @@ bool VorgabePruefen(Programm& P, const char* meldung) {
 }
 
 void Verbergen(Programm& P, const char* box) { P.Form1[box].Sichtbar = false; }
-
-void Aktion(Programm& P, const std::string& handler, Handler h) {
-    for (Menueintrag& m : P.Menue)
-        if (m.HandlerName == handler) m.Aktion = h;
-}
 
 }  // namespace
 
@@ -127,12 +117,19 @@ void MaterialAufbauen(Programm& P) {
     FensterAufbauen(f, {"VerbrauchBox", "Verbrauch", "Verbrauch", "SchliessVerbrauch", 554, 0, 196, 153, 5, 34,
                         true, SchliessVerbrauchClick});
     f["Verbrauch"].Gitter.Spaltenbreiten.back() = 27;
+    f["Verbrauch"].BeiZellwahl = VerbrauchSelectCell;
+    BausteinlisteAufbauen(f);
+    SteinsucheAufbauen(f);
+    ErgaenzungAufbauen(f);
 
-    Aktion(P, "Vorgabe1Click", Vorgabe1Click);
-    Aktion(P, "Vorrat1Click", Vorrat1Click);
-    Aktion(P, "brigeSteine1Click", brigeSteine1Click);
-    Aktion(P, "fehlendeSteine1Click", fehlendeSteine1Click);
-    Aktion(P, "Verbrauch1Click", Verbrauch1Click);
+    MenueAktion(P, "Vorgabe1Click", Vorgabe1Click);
+    MenueAktion(P, "Vorrat1Click", Vorrat1Click);
+    MenueAktion(P, "brigeSteine1Click", brigeSteine1Click);
+    MenueAktion(P, "fehlendeSteine1Click", fehlendeSteine1Click);
+    MenueAktion(P, "Verbrauch1Click", Verbrauch1Click);
+    MenueAktion(P, "Steinsuche1Click", Steinsuche1Click);
+    MenueAktion(P, "Bausteinliste1Click", Bausteinliste1Click);
+    MenueAktion(P, "Ergaenzung1Click", Ergaenzung1Click);
 }
 
 void Vorrat1Click(Programm& P) {

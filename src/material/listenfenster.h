@@ -3,11 +3,44 @@
 // the list's MatTab is copied.
 #pragma once
 
+#include <string>
+
 #include "model/programm.h"
 
 namespace q3d {
 
 inline constexpr int ListenZeilenhoehe = 18;
+inline constexpr const char* KeineGebautenSteine = "Es gibt keine gebauten Steine.";
+
+// One list window as it is laid out at start: the group box, its close
+// button at the top right and its grid with one fixed row.
+struct Fensterplan {
+    const char* Box;
+    const char* Caption;
+    const char* Gitter;
+    const char* Schliess;
+    int x, y, Breite, Hoehe;
+    int Spalten;
+    int Spaltenbreite;
+    bool Editierbar;
+    Handler Schliessen;
+};
+void FensterAufbauen(Formular& f, const Fensterplan& p);
+
+// Needed height h: the box is h + m high unless the building view is less
+// than h + t high, then the view's height less d; the grid is the box less g
+// and ends 8 pixels above the box's bottom.
+struct Hoehenregel {
+    int t, m, d, g;
+};
+void FensterHoehe(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r);
+
+// Sizes the grid to MatTab, the box by the rule, copies MatTab into the
+// grid and shows the box; `linksOben` moves it to the top left corner first.
+void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r, bool linksOben);
+
+// Gives the menu item with this handler name its action.
+void MenueAktion(Programm& P, const std::string& handler, Handler h);
 
 // Adds the material group boxes to the main window (hidden) and gives the
 // menu "Material" its actions.

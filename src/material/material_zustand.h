@@ -24,8 +24,14 @@ struct MaterialZustand {
     // The table every material list is built into: rows of text cells, all
     // rows of one list equally long.
     std::vector<std::vector<std::string>> MatTab;
+    // The stone list as its window shows it, for its text file: MatTab may
+    // hold another list by the time the file is asked for.
+    std::vector<std::vector<std::string>> BsTab;
     std::string SuchName;        // stone type and colour the stone search looks for
     std::uint8_t SuchFarbe = 0;
+
+    // The addition of boxes that the list "Ergänzung" shows, for its button.
+    std::array<std::int32_t, KastenZahl> ErgaenzungAnz{};
 };
 
 }  // namespace q3d

@@ -1,16 +1,29 @@
 #include "material/textexport.h"
 
+#include "files/steinzeilen.h"
 #include "platform/zeichensatz.h"
 
 namespace q3d {
 
 namespace {
 
-// Closes the file in any case and reports the first failure.
-bool Abschliessen(Programm& P, bool ok) {
-    Textdatei& datei = *P.io.textdatei;
+using Tabelle = std::vector<std::vector<std::string>>;
+
+// Writes rows `ab` to the end, `spalten` cells each (cells a row lacks are
+// empty), then closes the file. Stops at the first failure and reports it;
+// closing then discards what was written.
+bool TabelleSchreiben(Programm& P, const std::string& name, const Tabelle& tab, size_t ab, size_t spalten, int breite,
+                      const std::string& hinter) {
+    Textdatei& datei = Datei(P);
+    bool ok = datei.Erzeugen(name);
+    for (size_t r = ab; ok && r < tab.size(); ++r) {
+        const size_t n = spalten ? spalten : tab[r].size();
+        for (size_t c = 0; ok && c < n; ++c)
+            ok = datei.Schreiben((c < tab[r].size() ? tab[r][c] : "") + hinter, breite);
+        ok = ok && datei.ZeileBeenden();
+    }
     ok = datei.Schliessen() && ok;
-    if (!ok) P.io.meldungen->Fehler(datei.Fehlertext());
+    if (!ok) DateiFehler(P, name);
     return ok;
 }
 
@@ -18,15 +31,22 @@ bool Abschliessen(Programm& P, bool ok) {
 
 std::string VorratsdateiName(const Programm& P) { return ZeichenKuerzen(P.Titel + ".vor", 104); }
 
-bool VorratsdateiSchreiben(Programm& P) {
-    Textdatei& datei = *P.io.textdatei;
-    const auto& tab = P.Material.MatTab;
-    bool ok = datei.Erzeugen(VorratsdateiName(P));
-    for (size_t r = 1; ok && r < tab.size(); ++r) {
-        for (size_t c = 0; ok && c < 3; ++c) ok = datei.Schreiben(c < tab[r].size() ? tab[r][c] : "", 5);
-        ok = ok && datei.ZeileBeenden();
-    }
-    return Abschliessen(P, ok);
+bool VorratsdateiSchreiben(Programm& P) { return VorratsdateiSchreiben(P, VorratsdateiName(P)); }
+
+bool VorratsdateiSchreiben(Programm& P, const std::string& name) {
+    return TabelleSchreiben(P, name, P.Material.MatTab, 1, 3, 5, "");
+}
+
+std::string BausteinlisteDateiName(const Programm& P) {
+    return ZeichenKuerzen(ZeichenKuerzen("Bausteinliste " + P.Titel, 114) + ".txt", 118);
+}
+
+bool BausteinlisteSchreiben(Programm& P, const Tabelle& liste) {
+    return BausteinlisteSchreiben(P, liste, BausteinlisteDateiName(P));
+}
+
+bool BausteinlisteSchreiben(Programm& P, const Tabelle& liste, const std::string& name) {
+    return TabelleSchreiben(P, name, liste, 0, 0, 8, ",");
 }
 
 }  // namespace q3d

@@ -1,7 +1,10 @@
 // The material lists as text files, written through the shared text file.
+// A failed write is shown in the standard error box naming the file; the
+// file that stood under the name before stays as it was.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/programm.h"
 
@@ -12,9 +15,22 @@ namespace q3d {
 std::string VorratsdateiName(const Programm& P);
 
 // Writes the stock list in MatTab (as VorratListe left it) without its
-// header row: three cells a line, each right-aligned in 5 characters. A
-// failure is shown in the standard error box; the file that stood under the
-// name before stays as it was. Returns false on failure.
+// header row: three cells a line, each right-aligned in 5 characters.
+// Returns false on failure.
 bool VorratsdateiSchreiben(Programm& P);
+// The same under another name (the command line's --stock).
+bool VorratsdateiSchreiben(Programm& P, const std::string& name);
+
+// Name of the stone-list file: "Bausteinliste " and the title cut to 114
+// characters, then ".txt".
+std::string BausteinlisteDateiName(const Programm& P);
+
+// Writes a stone list, every row with both header rows and the total row:
+// each cell with a comma behind it, right-aligned in 8 characters. Returns
+// false on failure.
+bool BausteinlisteSchreiben(Programm& P, const std::vector<std::vector<std::string>>& liste);
+// The same under another name (the command line's --stone-list).
+bool BausteinlisteSchreiben(Programm& P, const std::vector<std::vector<std::string>>& liste,
+                            const std::string& name);
 
 }  // namespace q3d

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "material/vorrat.h"
+#include "material/vorratsanzeige.h"
 
 namespace q3d {
 
@@ -117,6 +118,17 @@ int SerieAufbauen(Formular& f, const std::vector<Reihe>& serie, int y) {
 
 }  // namespace
 
+std::string KastenBeschriftung(int kasten) {
+    const std::string& key = KastenNamen()[static_cast<size_t>(kasten)];
+    return KreuzeVon(kasten) == 0 ? key : Beschriftung(key);
+}
+
+int KreuzeVon(int kasten) {
+    int n = 0;
+    for (const Ankreuz& a : Ankreuzfelder()) n += a.Kasten == kasten;
+    return n;
+}
+
 void VorgabeAufbauen(Formular& f) {
     Element gruppe;
     gruppe.Name = "Vorgabe";
@@ -163,6 +175,7 @@ void UebernehmenClick(Programm& P) {
         if (P.Form1[a.Name].Angekreuzt) KastenZaehlen(P, a.Kasten);
     P.Form1["Vorgabe"].Sichtbar = false;
     VorratBerechnen(P);
+    PaletteMarkieren(P);
 }
 
 }  // namespace q3d

@@ -2,9 +2,19 @@
 // box per box (two for a base box), and its two handlers.
 #pragma once
 
+#include <string>
+
 #include "model/programm.h"
 
 namespace q3d {
+
+// Caption of a box as its check box shows it ("Kasten 6", "Neue Serie 8A",
+// "Große Burg"); the box Strt has none and gives its key.
+std::string KastenBeschriftung(int kasten);
+
+// How many of a box the selection group can count: the number of its check
+// boxes (2 for a base box, 1 for a supplement or special box, 0 for Strt).
+int KreuzeVon(int kasten);
 
 // Adds the group box and its controls to the main window, hidden.
 void VorgabeAufbauen(Formular& f);

@@ -15,6 +15,7 @@
 #include "model/bauwerk.h"
 #include "model/editier_zustand.h"
 #include "platform/ansi_textdatei.h"
+#include "platform/ausgabe.h"
 #include "platform/ports.h"
 #include "view/szene.h"
 
@@ -34,6 +35,8 @@ struct Ports {
     Leinwand* bau = nullptr;       // image Bau, 1105 x 817
     Leinwand* model = nullptr;     // image Model, 326 x 309
     Leinwand* lageplan = nullptr;  // image Lageplan of the layer plan box
+    Bildausgabe* bildausgabe = nullptr;  // PNG files ("Bild exportieren", --image)
+    Dokument* dokument = nullptr;        // the building instructions as PDF
 };
 
 struct Programm {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "material/vorrat.h"
+#include "material/vorratsanzeige.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -123,8 +124,17 @@ void ModellText(Programm& P) {
     model.TextAus(73, 2, std::to_string(VerbautVon(P, stein, P.AktFarbe)));
     if (P.Material.VorgabeAktiv > 0) {
         model.TextAus(5, 15, "Vorrat:");
-        model.TextAus(73, 15, std::to_string(VorratVon(P, stein, P.AktFarbe)));
+        const std::string vorrat = std::to_string(VorratVon(P, stein, P.AktFarbe));
+        model.TextAus(73, 15, vorrat);
+        if (const std::string hinweis = VorratsHinweis(P); !hinweis.empty()) {
+            model.Schriftfarbe(ErschoepftText);
+            model.TextAus(73 + model.TextBreite(vorrat) + 6, 15, hinweis);
+            model.Schriftfarbe(Schwarz);
+        }
     }
+    // Every change of stock, use or colour ends here, so the palette's
+    // stock marks are brought up to date with the captions.
+    PaletteMarkieren(P);
 }
 
 void SzeneZeichnen(Programm& P) {

@@ -1,0 +1,146 @@
+#include "app/qt_ausgabe.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSaveFile>
+
+#include "app/qt_leinwand.h"
+#include "app/qt_ports.h"
+
+namespace q3d::app {
+
+namespace {
+
+constexpr int Aufloesung = 600;  // device units per inch of the PDF writer
+
+// The reasons as the user reads them.
+std::string Grund(QFileDevice::FileError f) {
+    switch (f) {
+        case QFileDevice::PermissionsError:
+            return "Dateizugriff verweigert";
+        case QFileDevice::ResourceError:
+            return "Zu wenig Speicherplatz";
+        case QFileDevice::OpenError:
+            return "Datei kann nicht erzeugt werden";
+        default:
+            return "Fehler beim Schreiben der Datei";
+    }
+}
+
+// Writes the bytes through a file beside the target that replaces it only
+// when everything was written.
+bool Ablegen(const std::string& pfad, const QByteArray* bytes, const QImage* bild, std::string& fehler) {
+    QSaveFile datei(QFile::decodeName(pfad.c_str()));
+    bool ok = datei.open(QIODevice::WriteOnly);
+    if (ok && bytes) ok = datei.write(*bytes) == bytes->size();
+    if (ok && bild) ok = bild->save(&datei, "PNG");
+    if (ok) ok = datei.commit();
+    if (!ok) {
+        fehler = Grund(datei.error());
+        datei.cancelWriting();
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool QtBildausgabe::Speichern(const Rasterbild& bild, const std::string& pfad) {
+    const QImage q = QtBild(bild);
+    return Ablegen(pfad, nullptr, &q, fehler_);
+}
+
+QtDokument::QtDokument() = default;
+
+QtDokument::~QtDokument() {
+    if (maler_.isActive()) maler_.end();
+}
+
+bool QtDokument::Beginnen(const std::string& pfad, const std::string& titel) {
+    pfad_ = pfad;
+    fehler_.clear();
+    if (maler_.isActive()) maler_.end();
+    schreiber_.reset();
+    puffer_.close();
+    puffer_.setData(QByteArray());
+    puffer_.open(QIODevice::WriteOnly);
+    schreiber_ = std::make_unique<QPdfWriter>(&puffer_);
+    schreiber_->setResolution(Aufloesung);
+    schreiber_->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    schreiber_->setTitle(QString::fromStdString(titel));
+    schreiber_->setCreator(QStringLiteral("Quirlo3D"));
+    if (!maler_.begin(schreiber_.get())) {
+        fehler_ = "Fehler beim Schreiben der Datei";
+        return false;
+    }
+    return true;
+}
+
+void QtDokument::NeueSeite() { schreiber_->newPage(); }
+
+double QtDokument::Punkte(double mm) const { return mm * Aufloesung / 25.4; }
+
+QFont QtDokument::Schrift(const Schriftart& s) const {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(s.Punkt);
+    f.setBold(s.Fett);
+    return f;
+}
+
+void QtDokument::Bild(const Rasterbild& bild, double x, double y, double breite, double hoehe) {
+    // The program's pictures are drawn pixel for pixel; smoothing would
+    // blur their edges and letters.
+    maler_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    maler_.setRenderHint(QPainter::LosslessImageRendering, true);
+    maler_.drawImage(QRectF(Punkte(x), Punkte(y), Punkte(breite), Punkte(hoehe)), QtBild(bild));
+}
+
+void QtDokument::Text(double x, double y, const std::string& text, const Schriftart& s, Ausrichtung a) {
+    const QString t = QString::fromStdString(text);
+    const QFont f = Schrift(s);
+    maler_.setFont(f);
+    maler_.setPen(QFarbe(s.Farbe));
+    double links = Punkte(x);
+    const double breite = QFontMetricsF(f, schreiber_.get()).horizontalAdvance(t);
+    if (a == Ausrichtung::Mitte) links -= breite / 2;
+    if (a == Ausrichtung::Rechts) links -= breite;
+    maler_.drawText(QPointF(links, Punkte(y)), t);
+}
+
+double QtDokument::TextBreite(const std::string& text, const Schriftart& s) {
+    return QFontMetricsF(Schrift(s), schreiber_.get()).horizontalAdvance(QString::fromStdString(text)) * 25.4 /
+           Aufloesung;
+}
+
+void QtDokument::Rechteck(double x, double y, double breite, double hoehe, std::optional<Farbwert> fuellung,
+                          std::optional<Farbwert> rand, double staerke) {
+    const QRectF r(Punkte(x), Punkte(y), Punkte(breite), Punkte(hoehe));
+    if (fuellung) maler_.fillRect(r, QFarbe(*fuellung));
+    if (rand) {
+        maler_.setPen(QPen(QFarbe(*rand), Punkte(staerke)));
+        maler_.setBrush(Qt::NoBrush);
+        maler_.drawRect(r);
+    }
+}
+
+void QtDokument::Linie(double x1, double y1, double x2, double y2, Farbwert farbe, double staerke) {
+    QPen stift(QFarbe(farbe), Punkte(staerke));
+    stift.setCapStyle(Qt::RoundCap);
+    maler_.setPen(stift);
+    maler_.drawLine(QPointF(Punkte(x1), Punkte(y1)), QPointF(Punkte(x2), Punkte(y2)));
+}
+
+bool QtDokument::Beenden() {
+    const bool gemalt = maler_.end();
+    schreiber_.reset();
+    puffer_.close();
+    if (!gemalt) {
+        fehler_ = "Fehler beim Schreiben der Datei";
+        return false;
+    }
+    return Ablegen(pfad_, &puffer_.data(), nullptr, fehler_);
+}
+
+}  // namespace q3d::app

@@ -1,0 +1,51 @@
+// The Qt side of the picture and document outputs: PNG through QImage, the
+// building instructions through QPdfWriter and QPainter. Both write through
+// QSaveFile, so a failed write leaves the file that stood there.
+#pragma once
+
+#include <QBuffer>
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
+#include <memory>
+
+#include "platform/ausgabe.h"
+
+namespace q3d::app {
+
+class QtBildausgabe final : public Bildausgabe {
+public:
+    bool Speichern(const Rasterbild& bild, const std::string& pfad) override;
+    std::string Fehlertext() const override { return fehler_; }
+
+private:
+    std::string fehler_;
+};
+
+class QtDokument final : public Dokument {
+public:
+    QtDokument();
+    ~QtDokument() override;
+    bool Beginnen(const std::string& pfad, const std::string& titel) override;
+    void NeueSeite() override;
+    void Bild(const Rasterbild& bild, double x, double y, double breite, double hoehe) override;
+    void Text(double x, double y, const std::string& text, const Schriftart& s, Ausrichtung a) override;
+    double TextBreite(const std::string& text, const Schriftart& s) override;
+    void Rechteck(double x, double y, double breite, double hoehe, std::optional<Farbwert> fuellung,
+                  std::optional<Farbwert> rand, double staerke) override;
+    void Linie(double x1, double y1, double x2, double y2, Farbwert farbe, double staerke) override;
+    bool Beenden() override;
+    std::string Fehlertext() const override { return fehler_; }
+
+private:
+    QFont Schrift(const Schriftart& s) const;
+    double Punkte(double mm) const;  // device units of the writer
+
+    std::string pfad_;
+    std::string fehler_;
+    QBuffer puffer_;
+    std::unique_ptr<QPdfWriter> schreiber_;
+    QPainter maler_;
+};
+
+}  // namespace q3d::app

@@ -1,0 +1,132 @@
+#include "kommando/ausfuehren.h"
+
+#include "fenster/hauptfenster.h"
+#include "files/baugruppe_datei.h"
+#include "files/bauwerk_datei.h"
+#include "files/steinzeilen.h"
+#include "kommando/anleitung.h"
+#include "kommando/ausgaben.h"
+#include "kommando/csv_export.h"
+#include "kommando/obj_export.h"
+#include "kommando/utf8_datei.h"
+#include "layers/lagen.h"
+#include "layers/lageplan.h"
+#include "material/listen.h"
+#include "material/listenfenster.h"
+#include "material/steinsuche.h"
+#include "material/textexport.h"
+#include "material/vorrat.h"
+#include "view/sicht.h"
+
+namespace q3d {
+
+namespace {
+
+// The messages of the menu items whose lists the command line writes.
+constexpr const char* KeineVorgabeMeldung =
+    "Für die Auflistung des Steineevorrats ist eine Materialvorgabe notwendig.";
+
+bool Geschrieben(Programm& P, bool ok, const std::string& fehler) {
+    if (!ok) P.io.meldungen->Fehler(fehler);
+    return ok;
+}
+
+bool Steineliste(Programm& P) {
+    if (P.AnzSteine >= 1) {
+        LagenAuffrischen(P);
+        BausteinListe(P);
+        return true;
+    }
+    P.io.meldungen->Fehler(KeineGebautenSteine);
+    return false;
+}
+
+bool Vorbereiten(Programm& P, const Aufrufoptionen& o) {
+    if (!o.Datei.empty() && !BauwerkLesen(P, o.Datei)) return false;
+    if (o.Kaesten) {
+        VorgabeLoeschen(P);
+        for (int b = 0; b < KastenZahl; ++b)
+            for (int n = 0; n < (*o.Kaesten)[static_cast<size_t>(b)]; ++n) KastenZaehlen(P, b);
+        VorratBerechnen(P);
+    }
+    if (!o.Anbau.empty()) {
+        P.RefPkt = *o.Referenzpunkt;
+        P.RefPktGesetzt = true;
+        const bool ok = DateiOeffnen(P, o.Anbau) && BaugruppeLesen(P, o.Anbau);
+        // The pictures show the building as after opening, without the mark.
+        P.RefPktGesetzt = false;
+        if (!ok) return false;
+    }
+    if (o.Kaesten || !o.Anbau.empty()) BauNeuAufbauen(P);  // the title names the boxes
+    return true;
+}
+
+bool Listen(Programm& P, const Aufrufoptionen& o) {
+    std::string fehler;
+    if (!o.Steinliste.empty() && !(Steineliste(P) && BausteinlisteSchreiben(P, P.Material.MatTab, o.Steinliste))) return false;
+    if (!o.Vorrat.empty()) {
+        if (P.Material.VorgabeAktiv == 0) {
+            P.io.meldungen->Fehler(KeineVorgabeMeldung);
+            return false;
+        }
+        VorratListe(P);
+        if (!VorratsdateiSchreiben(P, o.Vorrat)) return false;
+    }
+    if (!o.Csv.empty() &&
+        !(Steineliste(P) && Geschrieben(P, GanzeDateiSchreiben(o.Csv, CsvText(P), fehler), fehler)))
+        return false;
+    if (!o.Obj.empty() && !Geschrieben(P, ObjSchreiben(o.Obj, BauwerkObjekte(P), P.Titel, fehler), fehler))
+        return false;
+    if (!o.Katalog.empty() &&
+        !Geschrieben(P, ObjSchreiben(o.Katalog, KatalogObjekte(), "Katalog", fehler), fehler))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+std::string LageFehltText(int lage, int lagen) {
+    return "Die Lage " + std::to_string(lage) + " gibt es nicht: das Bauwerk hat " +
+           (lagen == 0 ? std::string("keine Lagen") : lagen == 1 ? std::string("eine Lage")
+                                                               : std::to_string(lagen) + " Lagen") +
+           ".";
+}
+
+int AusgabenSchreiben(Programm& P, const Aufrufoptionen& o) {
+    // The building view of the size asked for; the layer plan takes its
+    // width and its height less the plan's heading.
+    P.io.bau->Groesse(o.Breite, o.Hoehe);
+    P.Form1["Bau"].Breite = o.Breite;
+    P.Form1["Bau"].Hoehe = o.Hoehe;
+    FormActivate(P);
+
+    if (!Vorbereiten(P, o)) return DateiFehlerCode;
+    if (!o.Speichern.empty() && !BauwerkSpeichernUnter(P, o.Speichern)) return DateiFehlerCode;
+    if (!Listen(P, o)) return DateiFehlerCode;
+
+    if (o.Bild.empty() && o.Anleitung.empty()) return ErfolgCode;
+    if (o.Breite != BauBreite || o.Hoehe != BauHoehe) {
+        // Another size keeps the scale and the middle of the view.
+        P.Sicht.SzBau.Matrix(0, 3) += (o.Breite - BauBreite) / 2.0;
+        P.Sicht.SzBau.Matrix(1, 3) += (o.Hoehe - BauHoehe) / 2.0;
+        P.Lagen.LageplanAktiv = false;
+        BauNeuAufbauen(P);
+    }
+    if (!o.Bild.empty()) {
+        if (o.Lage) {
+            if (P.Lagen.Lagenzahl == 1 && P.AnzSteine >= 1) LageneinteilungErneuern(P);
+            const int lagen = P.Lagen.Lagenzahl - 1;
+            if (*o.Lage > lagen) {
+                P.io.meldungen->Meldung(LageFehltText(*o.Lage, lagen));
+                return AufrufFehlerCode;
+            }
+            P.Lagen.AktuelleLage = *o.Lage;
+            LageplanZeigen(P);
+        }
+        if (!BildSchreiben(P, o.Lage ? *P.io.lageplan : *P.io.bau, o.Bild)) return DateiFehlerCode;
+    }
+    if (!o.Anleitung.empty() && !AnleitungSchreiben(P, o.Anleitung)) return DateiFehlerCode;
+    return ErfolgCode;
+}
+
+}  // namespace q3d

@@ -1,0 +1,287 @@
+#include "kommando/kommandozeile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "fenster/hauptfenster.h"
+#include "layers/lagen_zustand.h"
+#include "material/vorrat.h"
+
+namespace q3d {
+
+namespace {
+
+std::string Zitat(const std::string& s) { return "„" + s + "“"; }
+
+std::string Beschnitten(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+// A whole number, digits only (the "C" notation, no locale).
+std::optional<long long> Ganzzahl(const std::string& s) {
+    long long n = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (s.empty() || r.ec != std::errc{} || r.ptr != s.data() + s.size()) return std::nullopt;
+    return n;
+}
+
+// A number with a point as decimal separator, whatever the user's locale.
+std::optional<double> Kommazahl(const std::string& text) {
+    const std::string s = Beschnitten(text);
+    const char* anfang = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
+    double x = 0;
+    const auto r = std::from_chars(anfang, s.data() + s.size(), x);
+    if (s.empty() || r.ec != std::errc{} || r.ptr != s.data() + s.size() || !std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+std::string Klein(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+int KastenNummer(const std::string& key) {
+    for (int b = 0; b < KastenZahl; ++b)
+        if (Klein(KastenNamen()[static_cast<size_t>(b)]) == Klein(key)) return b;
+    return -1;
+}
+
+struct Leser {
+    Aufrufoptionen& o;
+    std::set<std::string> gesehen;
+
+    bool Falsch(const std::string& text) {
+        o.Art = Startart::Falsch;
+        o.Fehler = text;
+        return false;
+    }
+
+    bool Zahl(const std::string& option, const std::string& wert, int kleinste, int groesste, int& ziel) {
+        const auto n = Ganzzahl(wert);
+        if (!n || *n < kleinste || *n > groesste)
+            return Falsch(Zitat(option) + " braucht eine ganze Zahl von " + std::to_string(kleinste) + " bis " +
+                          std::to_string(groesste) + ", nicht " + Zitat(wert) + ".");
+        ziel = static_cast<int>(*n);
+        return true;
+    }
+
+    // Takes the value of one option; false after a wrong value.
+    bool Setzen(const std::string& option, const std::string& wert) {
+        if (wert.empty() && option != "--boxes") return Falsch("Der Option " + Zitat(option) + " fehlt ihr Wert.");
+        if (option == "--image") o.Bild = wert;
+        else if (option == "--instructions") o.Anleitung = wert;
+        else if (option == "--stone-list") o.Steinliste = wert;
+        else if (option == "--stock") o.Vorrat = wert;
+        else if (option == "--csv") o.Csv = wert;
+        else if (option == "--export-obj") o.Obj = wert;
+        else if (option == "--export-catalog") o.Katalog = wert;
+        else if (option == "--save") o.Speichern = wert;
+        else if (option == "--attach") o.Anbau = wert;
+        else if (option == "--width" || option == "--height") {
+            o.GroesseGegeben = true;
+            return Zahl(option, wert, 1, MaxBildSeite, option == "--width" ? o.Breite : o.Hoehe);
+        } else if (option == "--layer") {
+            int n = 0;
+            if (!Zahl(option, wert, 1, MaxLagen, n)) return false;
+            o.Lage = n;
+        } else if (option == "--refpoint") {
+            const size_t k1 = wert.find(','), k2 = k1 == std::string::npos ? k1 : wert.find(',', k1 + 1);
+            std::optional<double> x, y, z;
+            if (k2 != std::string::npos && wert.find(',', k2 + 1) == std::string::npos) {
+                x = Kommazahl(wert.substr(0, k1));
+                y = Kommazahl(wert.substr(k1 + 1, k2 - k1 - 1));
+                z = Kommazahl(wert.substr(k2 + 1));
+            }
+            if (!x || !y || !z)
+                return Falsch(Zitat(option) + " braucht drei Zahlen X,Y,Z in Millimetern mit Punkt als "
+                              "Dezimalzeichen, nicht " + Zitat(wert) + ".");
+            o.Referenzpunkt = Punkt{*x, *y, *z};
+        } else if (option == "--boxes") {
+            std::string fehler;
+            o.Kaesten = KastenwahlLesen(wert, fehler);
+            if (!o.Kaesten) return Falsch(fehler);
+        }
+        return true;
+    }
+
+    static bool MitWert(const std::string& option) {
+        static const std::set<std::string> optionen = {
+            "--image", "--instructions", "--stone-list", "--stock", "--csv",     "--export-obj", "--export-catalog",
+            "--save",  "--attach",       "--width",      "--height", "--layer", "--refpoint",   "--boxes"};
+        return optionen.count(option) > 0;
+    }
+
+    // Everything that can be wrong with the options together.
+    bool Pruefen() {
+        if (o.Lage && o.Bild.empty()) return Falsch(Zitat("--layer") + " gilt nur zusammen mit " + Zitat("--image") + ".");
+        if (o.GroesseGegeben && o.Bild.empty() && o.Anleitung.empty())
+            return Falsch(Zitat(gesehen.count("--width") ? "--width" : "--height") + " gilt nur für Bilder (" +
+                          Zitat("--image") + " oder " + Zitat("--instructions") + ").");
+        if (!o.HatAusgabe()) {
+            for (const auto& [gegeben, name] : {std::pair{o.Kaesten.has_value(), "--boxes"},
+                                                std::pair{!o.Anbau.empty(), "--attach"},
+                                                std::pair{o.Referenzpunkt.has_value(), "--refpoint"}})
+                if (gegeben)
+                    return Falsch(Zitat(name) + " wirkt nur zusammen mit einer Ausgabe wie " + Zitat("--image") +
+                                  " oder " + Zitat("--save") + ".");
+            return true;
+        }
+        if (!o.Anbau.empty() && !o.Referenzpunkt)
+            return Falsch(Zitat("--attach") + " braucht den Referenzpunkt " + Zitat("--refpoint X,Y,Z") + ".");
+        if (o.Referenzpunkt && o.Anbau.empty())
+            return Falsch(Zitat("--refpoint") + " gilt nur zusammen mit " + Zitat("--attach") + ".");
+        const bool nurKatalog = o.Bild.empty() && o.Anleitung.empty() && o.Steinliste.empty() && o.Vorrat.empty() &&
+                                o.Csv.empty() && o.Obj.empty() && o.Speichern.empty() && !o.Kaesten &&
+                                o.Anbau.empty();
+        if (o.Datei.empty() && !nurKatalog) return Falsch("Es fehlt die Bauwerksdatei DATEI.q3d.");
+        o.Art = Startart::Ausgeben;
+        return true;
+    }
+};
+
+}  // namespace
+
+bool Aufrufoptionen::HatAusgabe() const {
+    return !Bild.empty() || !Anleitung.empty() || !Steinliste.empty() || !Vorrat.empty() || !Csv.empty() ||
+           !Obj.empty() || !Katalog.empty() || !Speichern.empty();
+}
+
+Aufrufoptionen KommandozeileLesen(const std::vector<std::string>& argumente) {
+    Aufrufoptionen o;
+    Leser l{o, {}};
+    std::vector<std::string> dateien;
+    bool nurDateien = false;
+    for (size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (nurDateien || a.empty() || a[0] != '-') {
+            dateien.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            nurDateien = true;
+            continue;
+        }
+        if (a == "-h" || a == "--help") {
+            o.Art = Startart::Hilfe;
+            return o;
+        }
+        if (a == "--version") {
+            o.Art = Startart::Version;
+            return o;
+        }
+        const size_t gleich = a.find('=');
+        const std::string option = a.substr(0, gleich);
+        if (!Leser::MitWert(option)) {
+            l.Falsch("Unbekannte Option " + Zitat(option) + ".");
+            return o;
+        }
+        if (!l.gesehen.insert(option).second) {
+            l.Falsch(Zitat(option) + " ist mehrfach angegeben.");
+            return o;
+        }
+        std::string wert;
+        if (gleich != std::string::npos) {
+            wert = a.substr(gleich + 1);
+        } else if (i + 1 < argumente.size() && argumente[i + 1].rfind("--", 0) != 0) {
+            wert = argumente[++i];
+        } else {
+            l.Falsch("Der Option " + Zitat(option) + " fehlt ihr Wert.");
+            return o;
+        }
+        if (!l.Setzen(option, wert)) return o;
+    }
+    if (dateien.size() > 1) {
+        l.Falsch("Nur eine Bauwerksdatei geht, nicht " + Zitat(dateien[0]) + " und " + Zitat(dateien[1]) + ".");
+        return o;
+    }
+    if (!dateien.empty()) o.Datei = dateien[0];
+    l.Pruefen();
+    return o;
+}
+
+std::optional<Kastenwahl> KastenwahlLesen(const std::string& text, std::string& fehler) {
+    Kastenwahl anz{};
+    size_t anfang = 0;
+    while (anfang <= text.size()) {
+        size_t ende = text.find(',', anfang);
+        if (ende == std::string::npos) ende = text.size();
+        const std::string teil = Beschnitten(text.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+        if (teil.empty()) continue;
+        long long n = 1;
+        std::string key = teil;
+        const size_t x = Klein(teil).find('x');
+        if (x != std::string::npos && x > 0 && Ganzzahl(teil.substr(0, x))) {
+            n = *Ganzzahl(teil.substr(0, x));
+            key = Beschnitten(teil.substr(x + 1));
+        }
+        const int b = KastenNummer(key);
+        if (b < 0) {
+            fehler = "Einen Kasten " + Zitat(key) + " gibt es nicht; die Kästen heißen Strt, K6, K6A, … K34, KGB, "
+                     "QFK, MOS, NS6, NS6A, … NS18A.";
+            return std::nullopt;
+        }
+        std::int32_t& ziel = anz[static_cast<size_t>(b)];
+        if (n < 1 || ziel + n > MaxKastenAnzahl) {
+            fehler = "Von einem Kasten gehen 1 bis " + std::to_string(MaxKastenAnzahl) + " Stück, nicht " +
+                     Zitat(teil) + ".";
+            return std::nullopt;
+        }
+        ziel += static_cast<std::int32_t>(n);
+    }
+    return anz;
+}
+
+std::string Kurzaufruf() {
+    return "Aufruf: quirlo3d [DATEI.q3d]\n"
+           "        quirlo3d AUSGABE… [OPTION…] DATEI.q3d\n"
+           "        quirlo3d --export-catalog KATALOG.obj\n"
+           "Alle Ausgaben und Optionen zeigt „quirlo3d --help“.\n";
+}
+
+std::string Hilfetext() {
+    return "Aufruf: quirlo3d [DATEI.q3d]\n"
+           "        quirlo3d AUSGABE… [OPTION…] DATEI.q3d\n"
+           "        quirlo3d --export-catalog KATALOG.obj\n"
+           "\n"
+           "Quirlo3D plant Bauwerke aus Quirlosteinen. Ohne Ausgabe öffnet es sein Fenster,\n"
+           "mit DATEI.q3d gleich dieses Bauwerk. Mit einer oder mehreren Ausgaben schreibt es\n"
+           "die Dateien und endet, ohne ein Fenster zu öffnen; dafür braucht es keine Anzeige.\n"
+           "\n"
+           "Ausgaben:\n"
+           "  --image BILD.png              die Bauansicht als PNG, wie das Programm sie nach\n"
+           "                                dem Öffnen zeigt\n"
+           "  --layer N                     mit --image: statt der Bauansicht der Lageplan der\n"
+           "                                Lage N (ohne Lagen in der Datei: wie „Übersicht“)\n"
+           "  --instructions ANLEITUNG.pdf  die Bauanleitung: Bauansicht und Steineliste, dann\n"
+           "                                eine Seite je Lage von unten nach oben\n"
+           "  --stone-list LISTE.txt        die Bausteinliste, wie „Textdatei erzeugen“ sie schreibt\n"
+           "  --stock VORRAT.vor            den Steinevorrat, wie „Vorrat“ ihn schreibt\n"
+           "  --csv LISTE.csv               die Bausteinliste als CSV (UTF-8, Komma, Kopfzeile)\n"
+           "  --export-obj MODELL.obj       die Steine als Wavefront-OBJ mit MTL-Datei, in mm\n"
+           "  --export-catalog KATALOG.obj  alle 270 Steinarten als OBJ, in Katalogreihenfolge\n"
+           "  --save NEU.q3d                das Bauwerk neu speichern, wie „Speichern unter“\n"
+           "\n"
+           "Optionen:\n"
+           "  --width B, --height H         Größe der Bauansicht in Pixeln (sonst 1105 x 817);\n"
+           "                                die Ansicht bleibt mittig, der Maßstab bleibt\n"
+           "  --boxes \"K6,2xK6A,NS8\"        diese Kästen statt der Materialvorgabe der Datei\n"
+           "                                (\"\": keine Vorgabe)\n"
+           "  --attach TEIL.b3d             zuerst diese Baugruppe anbauen, wie „Anbau Baugruppe“\n"
+           "  --refpoint X,Y,Z              der Referenzpunkt für --attach, in Millimetern\n"
+           "  -h, --help                    diese Hilfe\n"
+           "  --version                     die Version\n"
+           "\n"
+           "Rückgabewert: 0 erfolgreich, 1 eine Datei ließ sich nicht lesen oder schreiben,\n"
+           "2 falscher Aufruf.\n";
+}
+
+std::string Versionstext() { return std::string("Quirlo3D ") + VersionsDatum + "\n"; }
+
+}  // namespace q3d

@@ -1,0 +1,75 @@
+// The command line: parsed once into an options struct whose start mode says
+// whether the program shows its window or writes its outputs and ends.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalog/vektor.h"
+#include "material/material_zustand.h"
+#include "view/szene.h"
+
+namespace q3d {
+
+enum class Startart {
+    Fenster,   // the main window, with the file opened if one is given
+    Ausgeben,  // write the outputs without a window, then end
+    Hilfe,     // --help
+    Version,   // --version
+    Falsch,    // a wrong call: Fehler says what is wrong
+};
+
+// Exit codes of a run.
+inline constexpr int ErfolgCode = 0;
+inline constexpr int DateiFehlerCode = 1;  // a file could not be read or written
+inline constexpr int AufrufFehlerCode = 2;  // a wrong call
+
+inline constexpr int MaxBildSeite = 10000;  // pixels, --width and --height
+inline constexpr int MaxKastenAnzahl = 9;    // what the material line of a file holds
+
+using Kastenwahl = std::array<std::int32_t, KastenZahl>;
+
+struct Aufrufoptionen {
+    Startart Art = Startart::Fenster;
+    std::string Fehler;  // Falsch: the message, in German
+
+    std::string Datei;  // the construction file; empty: none
+
+    // Outputs; an empty name: not asked for.
+    std::string Bild;          // --image
+    std::string Anleitung;     // --instructions
+    std::string Steinliste;    // --stone-list
+    std::string Vorrat;        // --stock
+    std::string Csv;           // --csv
+    std::string Obj;           // --export-obj
+    std::string Katalog;       // --export-catalog
+    std::string Speichern;     // --save
+
+    // What the outputs are made of.
+    std::optional<int> Lage;   // --layer: the plan of this layer instead of the view
+    int Breite = BauBreite;    // --width, --height: the size of the building view
+    int Hoehe = BauHoehe;
+    bool GroesseGegeben = false;
+    std::optional<Kastenwahl> Kaesten;  // --boxes, in box order
+    std::string Anbau;                  // --attach
+    std::optional<Punkt> Referenzpunkt; // --refpoint
+
+    bool HatAusgabe() const;
+};
+
+// argumente without the program name.
+Aufrufoptionen KommandozeileLesen(const std::vector<std::string>& argumente);
+
+// "K6,2xK6A,NS8": box keys in any case, each with an optional count "Nx";
+// repeated keys add up. An empty text is the empty selection. On a wrong
+// text returns nothing and puts the reason into fehler.
+std::optional<Kastenwahl> KastenwahlLesen(const std::string& text, std::string& fehler);
+
+std::string Hilfetext();   // --help
+std::string Kurzaufruf();  // after the message of a wrong call
+std::string Versionstext();
+
+}  // namespace q3d

@@ -1,0 +1,38 @@
+// Menu "Material" / "Ergänzung …": which boxes to add to the selection so
+// that the building's missing stones are all there, shown in a list window
+// with a button that takes the addition over into the selection.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "material/ergaenzung_suche.h"
+#include "model/programm.h"
+
+namespace q3d {
+
+inline constexpr const char* KeineFehlendenSteine = "Es fehlen keine Steine.";
+
+// The search for the building and selection of P: one entry of Bedarf per
+// stone type and colour that lacks stones (listed in `paare` as stone and
+// colour), one box per box kind, with as many free as its check boxes leave.
+ErgaenzungsAufgabe ErgaenzungsAufgabeVon(const Programm& P, std::vector<std::pair<int, int>>& paare);
+
+// Builds the list into MatTab: the boxes to add ("Kasten", "Anzahl",
+// "Steine") with the total row, or, when no addition covers what is
+// missing, the stones that no box can still bring ("Stein", "Manko").
+// Remembers the addition for the take-over; returns the search's result.
+ErgaenzungsLoesung ErgaenzungListe(Programm& P);
+
+// Adds the list window to the main window, hidden.
+void ErgaenzungAufbauen(Formular& f);
+
+void Ergaenzung1Click(Programm& P);
+// Button "Übernehmen": the addition joins KastenAnz, the stock is computed
+// anew from the counted boxes.
+void ErgUebernehmenClick(Programm& P);
+void SchliessErgaenzungClick(Programm& P);
+
+}  // namespace q3d
