@@ -100,3 +100,29 @@ TEST(SoakFunde, AStoneTurnedJustShortOfAHalfTurnComesBackFromItsThreeVertices) {
         EXPECT_TRUE(u.meldungen.gezeigt.empty()) << f.grad;
     }
 }
+
+// The second turn of the rebuild rolls the stone about its first edge. A roll
+// just short of a half turn was taken as a whole one whenever the second
+// edge came within 0.02 of its place, which left a roof stone rolled by
+// 179.4 degrees 0.14 mm off at its third vertex.
+TEST(SoakFunde, AStoneRolledJustShortOfAHalfTurnAboutItsFirstEdgeComesBackFromItsThreeVertices) {
+    for (const double grad : {180.0, 179.4, -179.0, 178.9, 90.5}) {
+        Umgebung u;
+        Programm& P = Start(u);
+        Stn soll = SteinErzeugen(KatalogIndex("231"), 0);
+        const Punkt kante = Differenz(soll.Ecken[0], soll.Ecken[1]);
+        const double w = grad * 3.14159265358979323846 / 180;
+        const Matrix M = MatMal(Verschiebung({30, 60, -20}), Achsdrehung(kante, std::sin(w), std::cos(w)));
+        TrafoListe(soll.Ecken, M, soll.Ecken);
+        P.Bauwerk[0].Stein = SteinErzeugen(KatalogIndex("231"), 0);
+        SteinEinpassen(P, soll.Ecken[0], soll.Ecken[1], soll.Ecken[2]);
+        SteinVersetzen(P, DiffGlatt(P.Bauwerk[0].Stein.Ecken[0], soll.Ecken[0]));
+        const Ep& ist = P.Bauwerk[static_cast<size_t>(P.AnzSteine)].Stein.Ecken;
+        for (size_t j = 0; j < ist.size(); ++j) {
+            EXPECT_NEAR(ist[j].x, soll.Ecken[j].x, 0.001) << grad << " vertex " << j;
+            EXPECT_NEAR(ist[j].y, soll.Ecken[j].y, 0.001) << grad << " vertex " << j;
+            EXPECT_NEAR(ist[j].z, soll.Ecken[j].z, 0.001) << grad << " vertex " << j;
+        }
+        EXPECT_TRUE(u.meldungen.gezeigt.empty()) << grad;
+    }
+}

@@ -190,16 +190,15 @@ bool SteinEinpassen(Programm& P, const Punkt& q0, const Punkt& q1, const Punkt& 
     const Matrix R1 = DrehungFinden(P, a1, w1, u1, c1);
 
     // Second turn, about u1: the turned second edge onto u2.
+    // The roll follows from the parts of both edges across u1. Taking every
+    // roll within 0.02 of a half turn as a whole one (as the shortcut for
+    // opposite edges did) left a stone rolled by 179 degrees up to a degree
+    // off; a whole half turn comes out of the parts as well.
     const Punkt v = Trafo(R1, w2);
-    double c2;
-    if (!Verschieden(Skaliert(v, -1), u2)) {
-        c2 = -1;
-    } else {
-        const double e = SkalarGlatt(u1, u2);
-        const Punkt k1 = Normiert(Differenz(v, Skaliert(u1, e)));
-        const Punkt k2 = Normiert(Differenz(u2, Skaliert(u1, e)));
-        c2 = SkalarGlatt(k2, k1);
-    }
+    const double e = SkalarGlatt(u1, u2);
+    const Punkt k1 = Normiert(Differenz(v, Skaliert(u1, e)));
+    const Punkt k2 = Normiert(Differenz(u2, Skaliert(u1, e)));
+    const double c2 = SkalarGlatt(k2, k1);
     const Matrix R2 = DrehungFinden(P, u1, v, u2, c2);
 
     TrafoListe(st.Ecken, MatMal(R2, R1), st.Ecken);
