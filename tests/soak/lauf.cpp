@@ -1,6 +1,7 @@
 #include "lauf.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -105,7 +106,12 @@ void Lauf::Pruefen(const Schritt& s, const Vorher& v) {
         if (!(P.Bauwerk[0].Stein == v.aktuell)) throw Befund("attaching changed the current stone");
     }
     for (const std::string& m : welt_.meldungen.gezeigt) {
-        ++bilanz_.meldungen[m.substr(0, m.find(" (Datei "))];
+        // Counted by their wording: numbers and the file name left out.
+        std::string art;
+        for (char c : m.substr(0, m.find(" (Datei ")))
+            if (!std::isdigit(static_cast<unsigned char>(c))) art += c;
+            else if (art.empty() || art.back() != '#') art += '#';
+        ++bilanz_.meldungen[art];
         if (m == "innen") throw Befund("a stone did not fit its stored points (\"innen\")");
     }
     for (const std::string& f : welt_.meldungen.fehler)
