@@ -46,8 +46,12 @@ bench: build
 	$(BUILD)/q3d_bench
 
 # Fuzzes both file readers with address and undefined-behaviour sanitizers
-# (clang and libFuzzer; `make test` does not need them). New inputs gather
-# in $(FUZZ_BUILD)/korpus, a crashing input lands in $(FUZZ_BUILD)/.
+# (clang and libFuzzer; `make test` does not need them). It starts from the
+# committed corpus tests/data/dateien/korpus; new inputs gather in
+# $(FUZZ_BUILD)/korpus, a crashing input lands in $(FUZZ_BUILD)/. The test
+# fuzz_korpus replays both corpora with any compiler (and CI with the
+# sanitizers); `dateien_fuzz -merge=1 tests/data/dateien/korpus
+# $(FUZZ_BUILD)/korpus` takes what is new into the committed one.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
 fuzz:
@@ -57,7 +61,7 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target dateien_fuzz
 	mkdir -p $(FUZZ_BUILD)/korpus
 	$(FUZZ_BUILD)/dateien_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -artifact_prefix=$(FUZZ_BUILD)/ \
-		$(FUZZ_BUILD)/korpus tests/data/dateien tests/data/dateien/fuzz
+		$(FUZZ_BUILD)/korpus tests/data/dateien tests/data/dateien/fuzz tests/data/dateien/korpus
 
 # The soak test, long: seeded random use of the core with every invariant
 # checked after every step, for SOAK_SECONDS in SOAK_JOBS processes, each
