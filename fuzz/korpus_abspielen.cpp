@@ -3,6 +3,8 @@
 // any compiler; with the sanitizers on, a fault in a reader shows here as in
 // the fuzzer. Folders that do not exist are passed over (the corpus the
 // fuzzer gathers exists only after a `make fuzz`).
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
         const std::vector<char> bytes{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
+    // The fuzz target's scratch folder (named as it names it).
+    std::error_code ec;
+    fs::remove_all(fs::temp_directory_path() / ("q3d-fuzz-" + std::to_string(::getpid())), ec);
     std::cout << dateien.size() << " Eingaben abgespielt\n";
     return dateien.empty() ? 1 : 0;
 }
