@@ -2,6 +2,8 @@
 // that shows it.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "lagen_hilfe.h"
 #include "material/vorrat.h"
 #include "model/loeschen.h"
@@ -124,5 +126,45 @@ TEST(SoakFunde, AStoneRolledJustShortOfAHalfTurnAboutItsFirstEdgeComesBackFromIt
             EXPECT_NEAR(ist[j].z, soll.Ecken[j].z, 0.001) << grad << " vertex " << j;
         }
         EXPECT_TRUE(u.meldungen.gezeigt.empty()) << grad;
+    }
+}
+
+// The same for every stone of the catalog: turned nearly round about a
+// nearly level axis across its first edge (the axis of the rebuild's first
+// turn is short then, and cleaning it of small components tilted it),
+// rolled nearly round about that edge, and turned at random.
+TEST(SoakFunde, EveryStoneComesBackFromItsThreeVerticesWhateverItsTurn) {
+    std::mt19937 zufall(7);
+    std::uniform_real_distribution<double> eins(-1, 1), winkel(5, 175);
+    auto drehung = [](const Punkt& achse, double grad) {
+        const double w = grad * 3.14159265358979323846 / 180;
+        return Achsdrehung(achse, std::sin(w), std::cos(w));
+    };
+    for (int i = 0; i < KatalogGroesse; ++i) {
+        if (!PlanVorhanden(i)) continue;
+        const Stn katalog = SteinErzeugen(i, 0);
+        const Punkt kante = Differenz(katalog.Ecken[0], katalog.Ecken[1]);
+        // Across the edge and nearly level: a component of the rebuild's
+        // axis then falls below the cleaning threshold.
+        Punkt quer = Normiert(Kreuz(kante, {0, 1, 0}));
+        if (quer == Nullvektor) quer = {1, 0, 0};
+        quer = Normiert(Summe(quer, {0, 0.0015, 0}));
+        const Matrix faelle[] = {drehung(quer, 176.6), drehung(quer, -178.2), drehung(kante, 179.3),
+                                 drehung({eins(zufall), eins(zufall), eins(zufall)}, winkel(zufall)),
+                                 drehung({eins(zufall), eins(zufall), eins(zufall)}, -winkel(zufall))};
+        for (const Matrix& M : faelle) {
+            Umgebung u;
+            Programm& P = Start(u);
+            Stn soll = katalog;
+            TrafoListe(soll.Ecken, MatMal(Verschiebung({30, 60, -20}), M), soll.Ecken);
+            P.Bauwerk[0].Stein = katalog;
+            SteinEinpassen(P, soll.Ecken[0], soll.Ecken[1], soll.Ecken[2]);
+            SteinVersetzen(P, DiffGlatt(P.Bauwerk[0].Stein.Ecken[0], soll.Ecken[0]));
+            const Ep& ist = P.Bauwerk[1].Stein.Ecken;
+            double abstand = 0;
+            for (size_t j = 0; j < ist.size(); ++j) abstand = std::max(abstand, Laenge(Differenz(ist[j], soll.Ecken[j])));
+            EXPECT_LT(abstand, 0.0011) << katalog.Name << " case " << (&M - faelle);
+            EXPECT_TRUE(u.meldungen.gezeigt.empty()) << katalog.Name;
+        }
     }
 }

@@ -180,13 +180,17 @@ bool SteinEinpassen(Programm& P, const Punkt& q0, const Punkt& q1, const Punkt& 
     const Punkt w1 = Normiert(DiffGlatt(st.Ecken[1], st.Ecken[0]));
     const Punkt w2 = Normiert(DiffGlatt(st.Ecken[1], st.Ecken[2]));
 
-    // First turn: the edge w1 onto u1.
-    Punkt a1 = Kreuz(w1, u1);
+    // First turn: the edge w1 onto u1, about the axis across both. The axis
+    // is taken uncleaned: for edges nearly in line it is short, and dropping
+    // its components below 0.0001 tilted it enough to leave a stone turned
+    // by 177 degrees 0.1 mm off along a 50 mm edge. Cleaned, it only tells
+    // whether there is an axis at all.
+    Punkt a1{u1.y * w1.z - u1.z * w1.y, u1.z * w1.x - u1.x * w1.z, u1.x * w1.y - u1.y * w1.x};
     const double c1 = SkalarGlatt(u1, w1);
     // Opposite edges have no axis between them: any axis across w1 will do.
     // A turn just short of a half turn keeps its own axis, or the stone
     // comes back tilted by what the half turn lacks.
-    if (1 + c1 < 0.00005 && a1 == Nullvektor) a1 = Kreuz(w1, w2);
+    if (1 + c1 < 0.00005 && Kreuz(w1, u1) == Nullvektor) a1 = Kreuz(w1, w2);
     const Matrix R1 = DrehungFinden(P, a1, w1, u1, c1);
 
     // Second turn, about u1: the turned second edge onto u2.
