@@ -65,14 +65,15 @@ fuzz:
 
 # The soak test, long: seeded random use of the core with every invariant
 # checked after every step, for SOAK_SECONDS in SOAK_JOBS processes, each
-# on seeds of its own; a failure prints its seed and how to replay it.
+# on seeds of its own; a failure prints its seed and how to replay it, and
+# the run goes on with the next seed.
 SOAK_SECONDS ?= 3600
 SOAK_JOBS ?= 1
 SOAK_START ?= $(shell date +%s)
 soak: build
 	@fehler=0; prozesse=""; \
 	for j in $$(seq 1 $(SOAK_JOBS)); do \
-	  Q3D_SOAK_START=$$(( $(SOAK_START) * 100 + j * 1000000000 )) Q3D_SOAK_SEKUNDEN=$(SOAK_SECONDS) \
+	  Q3D_SOAK_START=$$(( $(SOAK_START) * 100 + j * 1000000000 )) Q3D_SOAK_SEKUNDEN=$(SOAK_SECONDS) Q3D_SOAK_WEITER=1 \
 	    $(BUILD)/soak_test > $(BUILD)/soak-$$j.log 2>&1 & prozesse="$$prozesse $$!"; \
 	done; \
 	for p in $$prozesse; do wait $$p || fehler=1; done; \

@@ -7,6 +7,7 @@
 //   Q3D_SOAK_START    (--start)     first seed, default 1
 //   Q3D_SOAK_SEED     (--seed)      replay this one episode (with its steps listed)
 //   Q3D_SOAK_LAENGE   (--laenge)    steps per episode, default 100..1500 by seed
+//   Q3D_SOAK_WEITER   (--weiter 1)  after a failure go on with the next seed
 //
 // A failure prints its seed and step and the command that replays it.
 #include <chrono>
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     const long schritteMax = static_cast<long>(Wert(argc, argv, "--schritte", "Q3D_SOAK_SCHRITTE").value_or(0));
     const std::uint64_t start = nur.value_or(Wert(argc, argv, "--start", "Q3D_SOAK_START").value_or(1));
     const auto laenge = Wert(argc, argv, "--laenge", "Q3D_SOAK_LAENGE");
+    const bool weiter = Wert(argc, argv, "--weiter", "Q3D_SOAK_WEITER").value_or(0) != 0;
+    long befunde = 0;
 
     Bilanz bilanz;
     const auto beginn = std::chrono::steady_clock::now();
@@ -94,8 +97,9 @@ int main(int argc, char** argv) {
                           << e.what() << "\nDie letzten Schritte:\n";
                 for (const std::string& s : lauf.Verlauf()) std::cout << "  " << s << "\n";
                 std::cout << "Nachspielen: Q3D_SOAK_SEED=" << seed << (laenge ? " Q3D_SOAK_LAENGE=" + std::to_string(*laenge) : "")
-                          << " " << argv[0] << "\n";
-                return 1;
+                          << " " << argv[0] << std::endl;
+                if (!weiter) return 1;
+                ++befunde;
             }
         }
         // The first episode has filled the program's lasting caches; from
@@ -114,7 +118,7 @@ int main(int argc, char** argv) {
         std::cout << "  geprüft " << n << " x " << name << "\n";
         summe += n;
     }
-    std::cout << "  " << summe << " Prüfungen, kein Befund\n";
+    std::cout << "  " << summe << " Prüfungen, " << (befunde ? std::to_string(befunde) + " Befunde" : "kein Befund") << "\n";
     std::cout << "  größtes Bauwerk " << bilanz.meisteSteine << " Steine, größte Szene " << bilanz.meisteFlaechen
               << " Flächen\n  größte Abweichung eines Steins nach einem Rundlauf durch eine Datei "
               << bilanz.abweichung.groesste << " mm; " << bilanz.abweichung.kleineDrehung
@@ -122,5 +126,5 @@ int main(int argc, char** argv) {
     for (const auto& [text, n] : bilanz.meldungen) std::cout << "  Meldung " << n << " x \"" << text << "\"\n";
     std::cout << "  Heap nach der ersten Episode " << heapStart << " Bytes, am Ende " << heapEnde << " Bytes; RSS "
               << rssStart << " kB, am Ende " << rssEnde << " kB\n";
-    return 0;
+    return befunde ? 1 : 0;
 }
