@@ -10,6 +10,7 @@
 //   Q3D_SOAK_WEITER   (--weiter 1)  after a failure go on with the next seed
 //
 // A failure prints its seed and step and the command that replays it.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's count of live heap bytes (gcc ships no header for it).
@@ -82,6 +85,7 @@ int main(int argc, char** argv) {
         return (schritteMax > 0 ? bilanz.schritte >= schritteMax : false) || vergangen() >= sekunden;
     };
     long heapStart = -1, rssStart = 0;
+    std::vector<std::pair<long, long>> heapVerlauf;  // steps so far, live heap between episodes
     std::uint64_t seed = start;
     for (; !fertig(); ++seed) {
         const int n = laenge ? static_cast<int>(*laenge) : LaengeVon(seed);
@@ -108,6 +112,7 @@ int main(int argc, char** argv) {
             heapStart = Heap();
             rssStart = RssKb();
         }
+        heapVerlauf.emplace_back(bilanz.schritte, Heap());
     }
     const long heapEnde = Heap(), rssEnde = RssKb();
 
@@ -126,5 +131,15 @@ int main(int argc, char** argv) {
     for (const auto& [text, n] : bilanz.meldungen) std::cout << "  Meldung " << n << " x \"" << text << "\"\n";
     std::cout << "  Heap nach der ersten Episode " << heapStart << " Bytes, am Ende " << heapEnde << " Bytes; RSS "
               << rssStart << " kB, am Ende " << rssEnde << " kB\n";
+    if (heapVerlauf.size() >= 5) {
+        std::cout << "  Heap zwischen den Episoden (nach Schritt: Bytes):";
+        for (int k = 0; k <= 4; ++k) {
+            const auto& [n, h] = heapVerlauf[(heapVerlauf.size() - 1) * static_cast<size_t>(k) / 4];
+            std::cout << " " << n << ": " << h;
+        }
+        long groesster = 0;
+        for (const auto& [n, h] : heapVerlauf) groesster = std::max(groesster, h);
+        std::cout << "; höchstens " << groesster << "\n";
+    }
     return befunde ? 1 : 0;
 }
