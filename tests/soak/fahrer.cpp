@@ -139,7 +139,7 @@ Schritt Fahrer::Naechster() {
         Schritt (Fahrer::*aktion)();
     };
     const bool plan = PlanSichtbar();
-    const std::array<Wahl, 11> wahl = {{
+    const std::array<Wahl, 12> wahl = {{
         {6, &Fahrer::Stein},
         {2, &Fahrer::Farbe},
         {P.AnzSteine < 3 ? 40 : 24, &Fahrer::BauKlick},
@@ -151,6 +151,7 @@ Schritt Fahrer::Naechster() {
         {10, nullptr},  // the menu
         {8, &Fahrer::Panel},
         {plan ? 12 : 0, &Fahrer::Lageplan},
+        {1, &Fahrer::Aktivieren},
     }};
     int summe = 0;
     for (const Wahl& x : wahl) summe += x.gewicht;
@@ -185,6 +186,12 @@ Schritt Fahrer::Aufraeumen() {
         }
         default: return Menue("Eingabe1Click");
     }
+}
+
+// The window is activated again whenever a message box or dialog closes.
+Schritt Fahrer::Aktivieren() {
+    FormActivate(P);
+    return {"Fenster aktiviert"};
 }
 
 Schritt Fahrer::Stein() {

@@ -51,6 +51,7 @@ private:
     Schritt Panel();
     Schritt Lageplan();
     Schritt Aufraeumen();
+    Schritt Aktivieren();
 
     Umschalt Modifikatoren();
     Bildpunkt Zielpunkt(const Bfl& sz, int breite, int hoehe);

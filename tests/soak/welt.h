@@ -76,14 +76,27 @@ public:
     void Sichtbar(bool) override {}
 };
 
+// Now and then a picture on the clipboard: bytes at random, half of them
+// after the first bytes an enhanced metafile begins with.
 class SoakZwischenablage : public Zwischenablage {
 public:
-    std::optional<std::vector<std::uint8_t>> Metafile() override { return std::nullopt; }
+    explicit SoakZwischenablage(Zufall& z) : z_(z) {}
+    std::optional<std::vector<std::uint8_t>> Metafile() override {
+        if (Chance(z_, 0.5)) return std::nullopt;
+        std::vector<std::uint8_t> b;
+        if (Chance(z_, 0.5)) b = {1, 0, 0, 0, 108, 0, 0, 0};
+        const int n = Wuerfel(z_, 300);
+        for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(z_()));
+        return b;
+    }
+
+private:
+    Zufall& z_;
 };
 
 struct Welt {
     explicit Welt(Zufall& z)
-        : meldungen(z), dateiwahl(z), drucker(z), formulare(z, Pz) {
+        : meldungen(z), dateiwahl(z), drucker(z), zwischenablage(z), formulare(z, Pz) {
         Ports ports;
         ports.meldungen = &meldungen;
         ports.dateiwahl = &dateiwahl;
