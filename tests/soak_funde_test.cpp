@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "files/baugruppe_datei.h"
+#include "files/steinzeilen.h"
 #include "lagen_hilfe.h"
 #include "material/vorrat.h"
 #include "model/loeschen.h"
@@ -167,4 +169,24 @@ TEST(SoakFunde, EveryStoneComesBackFromItsThreeVerticesWhateverItsTurn) {
             EXPECT_TRUE(u.meldungen.gezeigt.empty()) << katalog.Name;
         }
     }
+}
+
+// The readers build every stone in slot 0 on its way in. After attaching a
+// subassembly the current stone is the one the builder chose, so that the
+// next click places what the preview shows, not the group's last stone.
+TEST(SoakFunde, AttachingASubassemblyKeepsTheCurrentStone) {
+    Umgebung u;
+    Programm& P = Start(u);
+    BSteineClick(P, "2");
+    BauMouseDown(P, Maustaste::Links, {}, 500, 400);
+    BauMouseUp(P, Maustaste::Links, {}, 500, 400);
+    const Stn aktuell = P.Bauwerk[0].Stein;
+    const int refEcke = P.RefEcke;
+    P.RefPkt = {0, 0, 0};
+    P.RefPktGesetzt = true;
+    ASSERT_TRUE(DateiOeffnen(P, std::string(Q3D_TESTDATEN) + "/dateien/gruppe.b3d"));
+    ASSERT_TRUE(BaugruppeLesen(P, std::string(Q3D_TESTDATEN) + "/dateien/gruppe.b3d"));
+    ASSERT_EQ(P.AnzSteine, 3);
+    EXPECT_EQ(P.Bauwerk[0].Stein, aktuell);
+    EXPECT_EQ(P.RefEcke, refEcke);
 }
