@@ -11,12 +11,10 @@ namespace q3d::soak {
 
 namespace {
 
-const char* TastenName(int t) {
-    static std::string s;
+std::string TastenName(int t) {
     if (t == TasteRueck) return "Rück";
     if (t == TasteEntf) return "Entf";
-    s = std::string(1, static_cast<char>(t));
-    return s.c_str();
+    return std::string(1, static_cast<char>(t));
 }
 
 std::string Text(Umschalt u) {
@@ -49,18 +47,6 @@ const std::array<const char*, 8> Aliasse = {"Keller", " Erdgeschoss ", "Dach", "
                                             "Über dem Tor"};
 
 }  // namespace
-
-std::string Name(Wirkung w) {
-    switch (w) {
-        case Wirkung::Sonst: return "sonst";
-        case Wirkung::Setzen: return "setzen";
-        case Wirkung::Lesen: return "lesen";
-        case Wirkung::Versetzen: return "versetzen";
-        case Wirkung::Drehen: return "drehen";
-        case Wirkung::Ganzes: return "ganzes";
-    }
-    return "";
-}
 
 Fahrer::Fahrer(Welt& w, Zufall& z, int maxSteine) : w_(w), P(*w.P), z_(z), maxSteine_(maxSteine) {
     for (const Element& e : P.Form1.Elemente)

@@ -66,6 +66,4 @@ private:
     std::vector<std::string> knoepfe_;  // palette buttons of stones with a plan
 };
 
-std::string Name(Wirkung w);
-
 }  // namespace q3d::soak
