@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps clean screenshot catalog fuzz install anleitung
+.PHONY: run test bench build deps clean screenshot catalog fuzz install anleitung soak soak-speicher
 
 deps:
 	@tools/install-deps
@@ -46,8 +46,12 @@ bench: build
 	$(BUILD)/q3d_bench
 
 # Fuzzes both file readers with address and undefined-behaviour sanitizers
-# (clang and libFuzzer; `make test` does not need them). New inputs gather
-# in $(FUZZ_BUILD)/korpus, a crashing input lands in $(FUZZ_BUILD)/.
+# (clang and libFuzzer; `make test` does not need them). It starts from the
+# committed corpus tests/data/dateien/korpus; new inputs gather in
+# $(FUZZ_BUILD)/korpus, a crashing input lands in $(FUZZ_BUILD)/. The test
+# fuzz_korpus replays both corpora with any compiler (and CI with the
+# sanitizers); `dateien_fuzz -merge=1 tests/data/dateien/korpus
+# $(FUZZ_BUILD)/korpus` takes what is new into the committed one.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
 fuzz:
@@ -57,7 +61,33 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target dateien_fuzz
 	mkdir -p $(FUZZ_BUILD)/korpus
 	$(FUZZ_BUILD)/dateien_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -artifact_prefix=$(FUZZ_BUILD)/ \
-		$(FUZZ_BUILD)/korpus tests/data/dateien tests/data/dateien/fuzz
+		$(FUZZ_BUILD)/korpus tests/data/dateien tests/data/dateien/fuzz tests/data/dateien/korpus
+
+# The soak test, long: seeded random use of the core with every invariant
+# checked after every step, for SOAK_SECONDS in SOAK_JOBS processes, each
+# on seeds of its own; a failure prints its seed and how to replay it, and
+# the run goes on with the next seed.
+SOAK_SECONDS ?= 3600
+SOAK_JOBS ?= 1
+SOAK_START ?= $(shell date +%s)
+soak: build
+	@fehler=0; prozesse=""; \
+	for j in $$(seq 1 $(SOAK_JOBS)); do \
+	  Q3D_SOAK_START=$$(( $(SOAK_START) * 100 + j * 1000000000 )) Q3D_SOAK_SEKUNDEN=$(SOAK_SECONDS) Q3D_SOAK_WEITER=1 \
+	    $(BUILD)/soak_test > $(BUILD)/soak-$$j.log 2>&1 & prozesse="$$prozesse $$!"; \
+	done; \
+	for p in $$prozesse; do wait $$p || fehler=1; done; \
+	cat $(BUILD)/soak-*.log; exit $$fehler
+
+# Leaks and growth: SOAK_STEPS steps of the soak test under the address and
+# undefined-behaviour sanitizers, with the live heap between episodes at the
+# start and at the end; the leak check runs when the program ends.
+SAN_BUILD ?= build-san
+SOAK_STEPS ?= 100000
+soak-speicher: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ3D_APP=OFF -DQ3D_SANITIZE=ON >/dev/null
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target soak_test
+	ASAN_OPTIONS=detect_leaks=1 Q3D_SOAK_SCHRITTE=$(SOAK_STEPS) Q3D_SOAK_SEKUNDEN=1000000 $(SAN_BUILD)/soak_test
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SAN_BUILD)

@@ -183,17 +183,32 @@ TEST(Baugruppe, FailedAttachKeepsTheStonesBeforeTheFailingLine) {
     EXPECT_EQ(P.AnzSteine, 1);
 }
 
-TEST(Baugruppe, AttachStopsWhenTheBuildingIsFull) {
+TEST(Baugruppe, AGroupThatDoesNotFitIsRefusedWhole) {
     Arbeitsordner ordner;
     Umgebung u;
     Programm& P = *u.P;
-    for (int i = 0; i < MaxSlots - 2; ++i) SteinHinzu(P, "1", 0).Zustand = Geloescht;
+    for (int i = 0; i < MaxSlots - 2; ++i) SteinHinzu(P, "1", 0);
+    BSteineClick(P, "2");
+    const SBw aktuell = P.Bauwerk[0];
+    const SteinFarbTabelle verbaut = P.Material.VerbautTab;
+    const int hist = P.AnzHist;
     P.RefPkt = {100, 0, 50};
     P.RefPktGesetzt = true;
+    u.dateiwahl.antworten.push_back(Testdatei("gruppe.b3d"));  // more stones than the one slot left
+    AnbauBaugruppe1Click(P);
+    EXPECT_EQ(P.AnzSteine, MaxSlots - 2);
+    EXPECT_EQ(P.AnzHist, hist);
+    EXPECT_EQ(P.Material.VerbautTab, verbaut);
+    EXPECT_EQ(P.Bauwerk[0].Stein, aktuell.Stein) << "the current stone stays";
+    EXPECT_EQ(u.meldungen.gezeigt, std::vector<std::string>{BauwerkVollMeldung});
+    // The file was closed: the next one opens.
+    u.meldungen.gezeigt.clear();
+    P.Bauwerk.resize(2);
+    P.AnzSteine = 1;
     u.dateiwahl.antworten.push_back(Testdatei("gruppe.b3d"));
     AnbauBaugruppe1Click(P);
-    EXPECT_EQ(P.AnzSteine, MaxSlots - 1);
-    EXPECT_EQ(u.meldungen.gezeigt, std::vector<std::string>{BauwerkVollMeldung});
+    EXPECT_GT(P.AnzSteine, 1);
+    EXPECT_TRUE(u.meldungen.gezeigt.empty());
 }
 
 TEST(Dateimenue, ItemsAndTheSaveKeyAreWired) {

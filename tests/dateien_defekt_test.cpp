@@ -81,7 +81,8 @@ std::vector<Fall> Faelle() {
              return s;
          }() + Wuerfel,
          nullptr, 1, "Die Datei hat 152 Lagen; übernommen sind die ersten 150."},
-        {"zwanzigtausendSteine", VieleSteine(20000), nullptr, MaxSlots - 1, BauwerkVollMeldung},
+        // Refused whole: the building stays as it was (empty here).
+        {"zwanzigtausendSteine", VieleSteine(20000), nullptr, 0, BauwerkVollMeldung},
     };
 }
 

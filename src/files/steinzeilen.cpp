@@ -66,7 +66,7 @@ std::uint8_t FarbeAusFeld(const std::string& feld, std::uint8_t bisher) {
     return bisher;
 }
 
-bool SteineLesen(Programm& P, const Punkt& verschiebung, const std::string* ersterName) {
+Lesestand SteineLesen(Programm& P, const Punkt& verschiebung, const std::string* ersterName) {
     Textdatei& d = Datei(P);
     InnenEinmal innen(P);
     const bool nameGelesen = ersterName != nullptr;
@@ -75,32 +75,31 @@ bool SteineLesen(Programm& P, const Punkt& verschiebung, const std::string* erst
     for (;;) {
         if (!nameGelesen) {
             if (d.Dateiende()) break;
-            if (!d.FeldLesen(FeldBreite, name)) return false;
+            if (!d.FeldLesen(FeldBreite, name)) return Lesestand::Fehler;
         } else if (d.Dateiende()) {
             break;
         }
-        if (!PlatzFuer(P, 1)) break;  // the building is full: keep what was read
-
         Stn& akt = P.Bauwerk[0].Stein;
         akt = SteinErzeugen(KatalogIndex(Getrimmt(name)), 0);
         std::string farbfeld;
-        if (!d.FeldLesen(FeldBreite, farbfeld)) return false;
+        if (!d.FeldLesen(FeldBreite, farbfeld)) return Lesestand::Fehler;
         farbe = FarbeAusFeld(Getrimmt(farbfeld), farbe);
         akt.Farbe = farbe;
         std::array<Punkt, 3> q;
-        if (!DreiPunkte(d, q) || !d.ZeileUeberspringen()) return false;
+        if (!DreiPunkte(d, q) || !d.ZeileUeberspringen()) return Lesestand::Fehler;
 
         // A type that the catalog cannot build into a solid has no vertices
         // to turn onto the stored points; its line is passed over.
         if (P.Bauwerk[0].Stein.Ecken.size() < 3) {
-            if (nameGelesen && !d.FeldLesen(FeldBreite, name)) return false;
+            if (nameGelesen && !d.FeldLesen(FeldBreite, name)) return Lesestand::Fehler;
             continue;
         }
+        if (P.AnzSteine + 1 >= MaxSlots) return Lesestand::Voll;
         SteinEinpassen(P, q[0], q[1], q[2]);
         SteinVersetzen(P, Summe(DiffGlatt(P.Bauwerk[0].Stein.Ecken[0], q[0]), verschiebung));
-        if (nameGelesen && !d.FeldLesen(FeldBreite, name)) return false;
+        if (nameGelesen && !d.FeldLesen(FeldBreite, name)) return Lesestand::Fehler;
     }
-    return true;
+    return Lesestand::Fertig;
 }
 
 void DateiFehler(Programm& P, const std::string& pfad) {

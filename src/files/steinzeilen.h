@@ -17,13 +17,21 @@ std::string SteinZeile(const Stn& s);
 // letter is none of g, r, b, s.
 std::uint8_t FarbeAusFeld(const std::string& feld, std::uint8_t bisher);
 
+// How reading the stone lines ended.
+enum class Lesestand {
+    Fertig,  // every line read
+    Fehler,  // a read failed (the error is not shown yet)
+    Voll,    // a stone line more than the building has room for
+};
+
 // Reads stone lines to the end of the file and appends each stone, moved by
 // `verschiebung` beyond its stored place. The construction file has read the
 // first name field already (`ersterName`) and tests for the end after each
 // name field; the subassembly file (`ersterName` null) tests before each
-// line. Stops when the building is full, after saying so; "innen" is shown
-// at most once per file. False on a read failure.
-bool SteineLesen(Programm& P, const Punkt& verschiebung, const std::string* ersterName);
+// line. Stops at the first stone that does not fit, saying nothing, so that
+// the caller can take back the whole file; "innen" is shown at most once
+// per file.
+Lesestand SteineLesen(Programm& P, const Punkt& verschiebung, const std::string* ersterName);
 
 // The shared text file.
 Textdatei& Datei(Programm& P);

@@ -33,8 +33,14 @@ int GezeigteLage(const LagenZustand& L) { return std::clamp(L.AktuelleLage, 1, s
 
 int LpFlaecheAnPunkt(const Programm& P, int x, int y) {
     const LagenZustand& L = P.Lagen;
-    for (auto i = L.LpFolge.rbegin(); i != L.LpFolge.rend(); ++i)
-        if (Enthaelt(L.LpFlaechen[static_cast<size_t>(*i)].Punkte, x, y)) return *i;
+    for (auto i = L.LpFolge.rbegin(); i != L.LpFolge.rend(); ++i) {
+        const LpFl& f = L.LpFlaechen[static_cast<size_t>(*i)];
+        // The plan is drawn anew only while it is shown: a stone deleted
+        // since (in the building view) is not picked, as in the building
+        // view, or a toggle would bring it back marked and uncounted.
+        if (f.Slot > P.AnzSteine || P.Bauwerk[static_cast<size_t>(f.Slot)].Zustand == Geloescht) continue;
+        if (Enthaelt(f.Punkte, x, y)) return *i;
+    }
     return -1;
 }
 

@@ -90,6 +90,9 @@ void TasteVerschieben(Programm& P, char richtung, double s) {
         TrafoListe(ecken, M, ecken);
     }
     P.RefPkt = Trafo(M, P.RefPkt);
+    // The current stone moved along: the preview is fitted to it anew, or a
+    // click on the preview would pick its vertices where they no longer are.
+    ModellZeigen(P);
     BauNeuAufbauen(P);
 }
 

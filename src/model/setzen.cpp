@@ -180,23 +180,29 @@ bool SteinEinpassen(Programm& P, const Punkt& q0, const Punkt& q1, const Punkt& 
     const Punkt w1 = Normiert(DiffGlatt(st.Ecken[1], st.Ecken[0]));
     const Punkt w2 = Normiert(DiffGlatt(st.Ecken[1], st.Ecken[2]));
 
-    // First turn: the edge w1 onto u1.
-    Punkt a1 = Kreuz(w1, u1);
+    // First turn: the edge w1 onto u1, about the axis across both. The axis
+    // is taken uncleaned: for edges nearly in line it is short, and dropping
+    // its components below 0.0001 tilted it enough to leave a stone turned
+    // by 177 degrees 0.1 mm off along a 50 mm edge. Cleaned, it only tells
+    // whether there is an axis at all.
+    Punkt a1{u1.y * w1.z - u1.z * w1.y, u1.z * w1.x - u1.x * w1.z, u1.x * w1.y - u1.y * w1.x};
     const double c1 = SkalarGlatt(u1, w1);
-    if (1 + c1 < 0.00005) a1 = Kreuz(w1, w2);  // opposite: any axis across w1
+    // Opposite edges have no axis between them: any axis across w1 will do.
+    // A turn just short of a half turn keeps its own axis, or the stone
+    // comes back tilted by what the half turn lacks.
+    if (1 + c1 < 0.00005 && Kreuz(w1, u1) == Nullvektor) a1 = Kreuz(w1, w2);
     const Matrix R1 = DrehungFinden(P, a1, w1, u1, c1);
 
     // Second turn, about u1: the turned second edge onto u2.
+    // The roll follows from the parts of both edges across u1. Taking every
+    // roll within 0.02 of a half turn as a whole one (as the shortcut for
+    // opposite edges did) left a stone rolled by 179 degrees up to a degree
+    // off; a whole half turn comes out of the parts as well.
     const Punkt v = Trafo(R1, w2);
-    double c2;
-    if (!Verschieden(Skaliert(v, -1), u2)) {
-        c2 = -1;
-    } else {
-        const double e = SkalarGlatt(u1, u2);
-        const Punkt k1 = Normiert(Differenz(v, Skaliert(u1, e)));
-        const Punkt k2 = Normiert(Differenz(u2, Skaliert(u1, e)));
-        c2 = SkalarGlatt(k2, k1);
-    }
+    const double e = SkalarGlatt(u1, u2);
+    const Punkt k1 = Normiert(Differenz(v, Skaliert(u1, e)));
+    const Punkt k2 = Normiert(Differenz(u2, Skaliert(u1, e)));
+    const double c2 = SkalarGlatt(k2, k1);
     const Matrix R2 = DrehungFinden(P, u1, v, u2, c2);
 
     TrafoListe(st.Ecken, MatMal(R2, R1), st.Ecken);

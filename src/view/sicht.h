@@ -12,6 +12,9 @@ namespace q3d {
 // Told once when the building view has no room for more faces.
 inline constexpr const char* SzeneVollMeldung =
     "Die Bauansicht ist voll: sie kann höchstens 60000 Flächen zeigen.";
+// The same for the preview (no stone of the catalog has that many faces).
+inline constexpr const char* VorschauVollMeldung =
+    "Die Vorschau ist voll: sie kann höchstens 150 Flächen zeigen.";
 // Told once per ordering when a face covers more faces than its list holds.
 inline constexpr const char* TopologieMeldung = "Topologie-Überlauf";
 

@@ -193,7 +193,7 @@ void FlaecheBehalten(Programm& P, Bfl& sz, bool bau) {
     if (sz.AnzFl >= sz.Kapazitaet.Flaechen) {
         // A full scene refuses further faces; they are neither drawn nor
         // picked. The user hears of it once until the scene is emptied.
-        if (!sz.VollGemeldet) P.io.meldungen->Meldung(SzeneVollMeldung);
+        if (!sz.VollGemeldet) P.io.meldungen->Meldung(bau ? SzeneVollMeldung : VorschauVollMeldung);
         sz.VollGemeldet = true;
         return;
     }
