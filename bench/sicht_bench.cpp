@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -305,15 +306,35 @@ void BM_Zeichnen(benchmark::State& state) {
     Zaehler(state, P);
 }
 
+// Milliseconds since t.
+double Seit(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// Each rebuild is followed by drawing the faces alone (untimed), so that
+// the counter JeZeichnen gives the ratio of the two measured side by side,
+// whatever else the machine is doing.
 void BM_BauNeuAufbauen(benchmark::State& state) {
     Programm& P = *Platz(state.range(0)).P;
-    for (auto _ : state) BauNeuAufbauen(P);
+    double bauen = 0, zeichnen = 0;
+    for (auto _ : state) {
+        const auto t = std::chrono::steady_clock::now();
+        BauNeuAufbauen(P);
+        bauen += Seit(t);
+        state.PauseTiming();
+        const auto z = std::chrono::steady_clock::now();
+        SzeneZeichnen(P);
+        zeichnen += Seit(z);
+        state.ResumeTiming();
+    }
+    state.counters["JeZeichnen"] = bauen / zeichnen;
     Zaehler(state, P);
 }
 
 // One more stone on top of the keep, placed as SteinSetzen places it; then
-// taken away again (untimed) and the view redrawn, so that every iteration
-// places into the same building.
+// taken away again and the view drawn anew (untimed), so that every
+// iteration places into the same building. JeZeichnen: placing against that
+// drawing.
 void BM_EinSteinSetzen(benchmark::State& state) {
     Programm& P = *Platz(state.range(0)).P;
     BauNeuAufbauen(P);
@@ -322,7 +343,9 @@ void BM_EinSteinSetzen(benchmark::State& state) {
     const Ex runden = b.Runde;
     const int rundenStand = b.RundenStand;
     int teilweise = 0;
+    double setzen = 0, zeichnen = 0;
     for (auto _ : state) {
+        const auto t = std::chrono::steady_clock::now();
         const int vorher = b.AnzFl;
         Setzen(P, "1", {(g.xMin + g.xMax) / 2, g.yMax + 12.5, (g.zMin + g.zMax) / 2}, 1);
         SteinInSzene(P, P.AnzSteine);
@@ -330,6 +353,7 @@ void BM_EinSteinSetzen(benchmark::State& state) {
         ModellText(P);
         teilweise += b.Gezeichnet.Gueltig && b.Gezeichnet.AnzFl == vorher;
         SzeneTeilweiseZeichnen(P, vorher);
+        setzen += Seit(t);
 
         state.PauseTiming();
         for (int i = 0; i < vorher; ++i) std::erase_if(b.Verdeckt[static_cast<size_t>(i)], [&](int f) { return f >= vorher; });
@@ -343,10 +367,13 @@ void BM_EinSteinSetzen(benchmark::State& state) {
         --P.AnzSteine;
         --P.AnzHist;
         P.Bauwerk.resize(static_cast<size_t>(P.AnzSteine) + 1);
+        const auto z = std::chrono::steady_clock::now();
         SzeneZeichnen(P);
+        zeichnen += Seit(z);
         state.ResumeTiming();
     }
     state.counters["Teilweise"] = benchmark::Counter(teilweise, benchmark::Counter::kAvgIterations);
+    state.counters["JeZeichnen"] = setzen / zeichnen;
     Zaehler(state, P);
 }
 

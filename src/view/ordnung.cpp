@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#include "view/parallel.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -275,7 +274,7 @@ void VerdeckungenParallelSuchen(Programm& P, int erste) {
         std::vector<size_t> ende;  // per face: the end of its decisions
     };
     std::vector<Block> ergebnis(static_cast<size_t>((anzahl + BlockGroesse - 1) / BlockGroesse));
-    Verteilen(anzahl, BlockGroesse, [&](int von, int bis) {
+    P.Sicht.Faeden.Verteilen(anzahl, BlockGroesse, [&](int von, int bis) {
         Block& block = ergebnis[static_cast<size_t>(von / BlockGroesse)];
         Ex kandidaten;
         for (int i = erste + von; i < erste + bis; ++i) {

@@ -8,7 +8,6 @@
 
 #include "layers/lageplan.h"
 #include "material/vorrat.h"
-#include "view/parallel.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -232,7 +231,7 @@ bool SteineParallelAufbauen(Programm& P) {
     const size_t alle = static_cast<size_t>(erste[static_cast<size_t>(n) + 1]);
     std::vector<Punkt> normalen(alle);
     std::vector<char> sichtbar(alle, 0);
-    Verteilen(n, SteinBlock, [&](int von, int bis) {
+    P.Sicht.Faeden.Verteilen(n, SteinBlock, [&](int von, int bis) {
         for (int s = von + 1; s <= bis; ++s) {
             const SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
             if (!Gebaut(stein)) continue;
@@ -241,12 +240,25 @@ bool SteineParallelAufbauen(Programm& P) {
                 sichtbar[k + static_cast<size_t>(f)] = Sichtbar(sicht, stein.Stein, f, normalen[k + static_cast<size_t>(f)]);
         }
     });
-    // A slot for every visible face, in the order SteinInSzene takes them.
+    // A slot for every visible face, in the order SteinInSzene takes them,
+    // and the place of its corners in the packed copies should all of them
+    // lie on Bau.
     Ex platz(alle, -1);
     int sichtbare = 0;
     for (size_t k = 0; k < alle; ++k)
         if (sichtbar[k]) platz[k] = sichtbare++;
     if (sichtbare > sz.Kapazitaet.Flaechen) return false;
+    PlatzFuerFlaeche(sz, std::max(sichtbare - 1, 0));
+    for (int s = 1; s <= n; ++s) {
+        const SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
+        if (!Gebaut(stein)) continue;
+        const size_t k = static_cast<size_t>(erste[static_cast<size_t>(s)]);
+        for (size_t f = 0; f < stein.Stein.Flaechen.size(); ++f) {
+            if (!sichtbar[k + f]) continue;
+            const size_t e = static_cast<size_t>(platz[k + f]);
+            sz.EckenAnfang[e + 1] = sz.EckenAnfang[e] + static_cast<std::int32_t>(stein.Stein.Flaechen[f].size());
+        }
+    }
 
     BauSzeneBeginnen(P);
     for (int s = 1; s <= n; ++s) {
@@ -256,10 +268,11 @@ bool SteineParallelAufbauen(Programm& P) {
         sz.Grenzen = Erweitert(sz.Grenzen, stein.Grenzen);
     }
     if (sichtbare == 0) return true;
-    PlatzFuerFlaeche(sz, sichtbare - 1);
+    sz.Bildecken.resize(static_cast<size_t>(sz.EckenAnfang[static_cast<size_t>(sichtbare)]));
+    sz.Bildkanten.resize(sz.Bildecken.size());
     std::vector<char> drin(static_cast<size_t>(sichtbare), 0);
     std::vector<std::array<std::int32_t, 4>> zellen(static_cast<size_t>(sichtbare));
-    Verteilen(n, SteinBlock, [&](int von, int bis) {
+    P.Sicht.Faeden.Verteilen(n, SteinBlock, [&](int von, int bis) {
         for (int s = von + 1; s <= bis; ++s) {
             const SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
             if (!Gebaut(stein)) continue;
@@ -271,34 +284,26 @@ bool SteineParallelAufbauen(Programm& P) {
                 FlaecheBauen(sicht, sz, s, stein.Stein, f, normalen[k + static_cast<size_t>(f)], a);
                 drin[static_cast<size_t>(q)] = RasterRechteck(sicht.Raster, a, a.Zellen);
                 zellen[static_cast<size_t>(q)] = a.Zellen;
+                PackenAn(sz, a, q);
+                sz.Verdeckt[static_cast<size_t>(q)].clear();
+                sz.Folge[static_cast<size_t>(q)] = {q, 0};
             }
         }
     });
     if (std::find(drin.begin(), drin.end(), 0) != drin.end()) {
+        // Some faces lie off Bau: the faces after them move forward.
         for (int q = 0; q < sichtbare; ++q) {
             if (!drin[static_cast<size_t>(q)]) continue;
-            // Faces dropped before move the later ones forward.
             if (q != sz.AnzFl) std::swap(sz.Fl[static_cast<size_t>(sz.AnzFl)], sz.Fl[static_cast<size_t>(q)]);
             FlaecheBehalten(P, sz, true);
         }
         return true;
     }
-    // Every face lies on Bau and keeps its slot: the rest can be done face
-    // by face, and the raster column by column, each cell still listing its
-    // faces in order.
-    for (int q = 0; q < sichtbare; ++q)
-        sz.EckenAnfang[static_cast<size_t>(q) + 1] = sz.EckenAnfang[static_cast<size_t>(q)] + sz.Fl[static_cast<size_t>(q)].AnzEcken;
-    sz.Bildecken.resize(static_cast<size_t>(sz.EckenAnfang[static_cast<size_t>(sichtbare)]));
-    sz.Bildkanten.resize(sz.Bildecken.size());
-    Verteilen(sichtbare, 256, [&](int von, int bis) {
-        for (int q = von; q < bis; ++q) {
-            PackenAn(sz, sz.Fl[static_cast<size_t>(q)], q);
-            sz.Verdeckt[static_cast<size_t>(q)].clear();
-            sz.Folge[static_cast<size_t>(q)] = {q, 0};
-        }
-    });
+    // Every face lies on Bau and keeps its slot, its packed copies are in
+    // place; the raster is filled column by column, each cell still listing
+    // its faces in order.
     Rast& r = sicht.Raster;
-    Verteilen(r.RasterSpalten, 4, [&](int von, int bis) {
+    P.Sicht.Faeden.Verteilen(r.RasterSpalten, 4, [&](int von, int bis) {
         for (int q = 0; q < sichtbare; ++q) {
             const auto& z = zellen[static_cast<size_t>(q)];
             if (z[3] < von || z[2] >= bis) continue;

@@ -11,6 +11,7 @@
 #include "catalog/vektor.h"
 #include "model/bauwerk.h"
 #include "platform/ports.h"
+#include "view/parallel.h"
 
 namespace q3d {
 
@@ -159,6 +160,7 @@ struct SichtZustand {
     Matrix Projektion = Einheit;
     Punkt Blickrichtung;
     double LageplanSkala = 0;  // initial scale of the layer plan
+    Helfer Faeden;             // threads for the rebuild of large buildings
 };
 
 }  // namespace q3d
