@@ -30,8 +30,14 @@ public:
     void Schrift(int, bool) override {}
     void Schriftfarbe(Farbwert) override {}
     void Rechteck(int x1, int y1, int x2, int y2) override {
-        for (int y = std::max(0, y1); y < std::min(hoehe, y2); ++y)
-            for (int x = std::max(0, x1); x < std::min(breite, x2); ++x) Setze(x, y, pinsel);
+        // Within a limit only the parts inside it are filled, as a real
+        // canvas clips a rectangle.
+        if (!begrenzt) {
+            Fuellen({x1, y1, x2, y2});
+            return;
+        }
+        for (const Bildrechteck& b : grenzen)
+            Fuellen({std::max(x1, b.x1), std::max(y1, b.y1), std::min(x2, b.x2), std::min(y2, b.y2)});
     }
     void Polygon(const std::vector<Bildpunkt>& p) override {
         int y0 = hoehe, y1 = -1;
@@ -74,13 +80,38 @@ public:
     int TextBreite(const std::string& t) override { return static_cast<int>(t.size()) * 8; }
     int TextHoehe(const std::string&) override { return 16; }
     Rasterbild Abbild() const override { return {breite, hoehe, pixel}; }
+    bool Ausschnitt(const std::vector<Bildrechteck>& r) override {
+        if (maske.empty()) maske.assign(pixel.size(), 0);
+        grenzen = r;
+        Maskieren(1);
+        begrenzt = true;
+        return true;
+    }
+    void AusschnittAufheben() override {
+        Maskieren(0);
+        begrenzt = false;
+    }
 
 private:
+    void Fuellen(const Bildrechteck& r) {
+        for (int y = std::max(0, r.y1); y < std::min(hoehe, r.y2); ++y)
+            for (int x = std::max(0, r.x1); x < std::min(breite, r.x2); ++x) Setze(x, y, pinsel);
+    }
+    void Maskieren(char wert) {
+        for (const Bildrechteck& b : grenzen)
+            for (int y = std::max(0, b.y1); y < std::min(hoehe, b.y2); ++y)
+                for (int x = std::max(0, b.x1); x < std::min(breite, b.x2); ++x) maske[static_cast<size_t>(y * breite + x)] = wert;
+    }
     void Setze(int x, int y, Farbwert c) {
-        if (x >= 0 && y >= 0 && x < breite && y < hoehe) pixel[static_cast<size_t>(y * breite + x)] = c;
+        if (x < 0 || y < 0 || x >= breite || y >= hoehe) return;
+        const size_t i = static_cast<size_t>(y * breite + x);
+        if (!begrenzt || maske[i]) pixel[i] = c;
     }
     int breite, hoehe;
     std::vector<Farbwert> pixel;
+    std::vector<char> maske;  // while begrenzt: the pixels that may change
+    std::vector<Bildrechteck> grenzen;
+    bool begrenzt = false;
     Farbwert pinsel = Weiss;
     bool solide = true;
     Bildpunkt stift;
@@ -140,9 +171,12 @@ void Setzen(Programm& P, const char* name, Punkt d, int farbe, bool quer) {
 }
 
 // A walled castle on the 25 mm grid: four walls, bricks "4" in front and
-// behind, cubes at the sides; a tower ring of cubes outside each corner;
-// and a square keep of bricks crossed layer by layer, built up until the
-// building has `ziel` stones.
+// behind, cubes at the sides, roof stones along the top of the front and
+// back walls; a tower ring of cubes outside each corner with a pyramid
+// stone on every top cube; an arcade of arches "95" carrying bricks in
+// front; columns "179" stacked in the courtyard's corners; and a square
+// keep of bricks crossed layer by layer, built up until the building has
+// `ziel` stones.
 void Burg(Programm& P, int seite, int schichten, int turmHoehe, int bergfried, int ziel) {
     constexpr double M = 25;
     int farbe = 0;
@@ -163,6 +197,24 @@ void Burg(Programm& P, int seite, int schichten, int turmHoehe, int bergfried, i
                 for (int dx = -1; dx <= 1; ++dx)
                     for (int dz = -1; dz <= 1; ++dz)
                         if (dx != 0 || dz != 0) Setzen(P, "1", {(cx + dx) * M, s * M, (cz + dz) * M}, farbe++ % 3);
+    const double oben = schichten * M - M / 2;
+    for (int k = 0; k < seite; ++k) {
+        Setzen(P, "208", {k * M - M / 2, oben, 0}, 3);
+        Setzen(P, "208", {k * M - M / 2, oben, (seite - 1) * M}, 3);
+    }
+    for (int cx : {-2, seite + 1})
+        for (int cz : {-2, seite + 1})
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dz = -1; dz <= 1; ++dz)
+                    if (dx != 0 || dz != 0)
+                        Setzen(P, "212", {(cx + dx) * M - M / 2, turmHoehe * M - M / 2, (cz + dz) * M + M / 2}, 1);
+    for (int j = 0; 2 * j + 1 < seite; ++j) {
+        Setzen(P, "95", {(2 * j + 0.5) * M, -M / 2, -3 * M}, 2);
+        Setzen(P, "4", {(2 * j + 0.5) * M, M, -3 * M}, 0);
+    }
+    for (double x : {2 * M, (seite - 3) * M})
+        for (double z : {2 * M, (seite - 3) * M})
+            for (int h = 0; h < 3; ++h) Setzen(P, "179", {x, 2 * h * M + M / 2, z}, farbe++ % 4);
     const double x0 = (seite - bergfried) / 2.0 * M, z0 = x0;
     for (int s = 0; P.AnzSteine < ziel; ++s)
         for (int r = 0; r < bergfried && P.AnzSteine < ziel; ++r)
@@ -259,33 +311,42 @@ void BM_BauNeuAufbauen(benchmark::State& state) {
     Zaehler(state, P);
 }
 
-// One more stone on top of the keep, then taken away again (untimed), so
-// that every iteration places into the same building.
+// One more stone on top of the keep, placed as SteinSetzen places it; then
+// taken away again (untimed) and the view redrawn, so that every iteration
+// places into the same building.
 void BM_EinSteinSetzen(benchmark::State& state) {
     Programm& P = *Platz(state.range(0)).P;
     BauNeuAufbauen(P);
     Bfl& b = P.Sicht.SzBau;
     const Grenzen6 g = b.Grenzen;
+    const Ex runden = b.Runde;
+    const int rundenStand = b.RundenStand;
+    int teilweise = 0;
     for (auto _ : state) {
         const int vorher = b.AnzFl;
         Setzen(P, "1", {(g.xMin + g.xMax) / 2, g.yMax + 12.5, (g.zMin + g.zMax) / 2}, 1);
         SteinInSzene(P, P.AnzSteine);
         FlaechenOrdnen(P, vorher);
         ModellText(P);
-        SzeneZeichnen(P);
+        teilweise += b.Gezeichnet.Gueltig && b.Gezeichnet.AnzFl == vorher;
+        SzeneTeilweiseZeichnen(P, vorher);
 
         state.PauseTiming();
         for (int i = 0; i < vorher; ++i) std::erase_if(b.Verdeckt[static_cast<size_t>(i)], [&](int f) { return f >= vorher; });
-        for (Ex& zelle : P.Sicht.Raster.Zellen) std::erase_if(zelle, [&](int f) { return f >= vorher; });
+        for (auto& zelle : P.Sicht.Raster.Zellen) std::erase_if(zelle, [&](const Zellbelegung& e) { return e.Flaeche >= vorher; });
         size_t rest = 0;
         for (int p = 0; p < b.AnzFl; ++p)
             if (b.Folge[static_cast<size_t>(p)].Flaeche < vorher) b.Folge[rest++] = b.Folge[static_cast<size_t>(p)];
         b.AnzFl = vorher;
+        b.Runde = runden;
+        b.RundenStand = rundenStand;
         --P.AnzSteine;
         --P.AnzHist;
         P.Bauwerk.resize(static_cast<size_t>(P.AnzSteine) + 1);
+        SzeneZeichnen(P);
         state.ResumeTiming();
     }
+    state.counters["Teilweise"] = benchmark::Counter(teilweise, benchmark::Counter::kAvgIterations);
     Zaehler(state, P);
 }
 

@@ -120,7 +120,8 @@ TEST(SteinInSzene, DeletedFirstSlotStillEmptiesTheRaster) {
     const Bfl& b = P.Sicht.SzBau;
     EXPECT_EQ(b.AnzFl, 9);
     std::multiset<int> imRaster;
-    for (const Ex& zelle : P.Sicht.Raster.Zellen) imRaster.insert(zelle.begin(), zelle.end());
+    for (const auto& zelle : P.Sicht.Raster.Zellen)
+        for (const Zellbelegung& e : zelle) imRaster.insert(e.Flaeche);
     std::multiset<int> erwartet;
     for (int i = 0; i < b.AnzFl; ++i) {
         const auto& z = b.Fl[static_cast<size_t>(i)].Zellen;

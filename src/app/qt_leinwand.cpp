@@ -57,6 +57,7 @@ QPainter& QtLeinwand::Maler() {
     if (!maler_.isActive()) {
         maler_.begin(&bild_);
         maler_.setRenderHint(QPainter::Antialiasing, false);
+        if (ausschnitt_) maler_.setClipRegion(*ausschnitt_);
     }
     geaendert_ = true;
     return maler_;
@@ -138,6 +139,21 @@ int QtLeinwand::TextBreite(const std::string& text) {
 }
 
 int QtLeinwand::TextHoehe(const std::string&) { return QFontMetrics(schrift_, &bild_).height(); }
+
+// The raster engine clips spans and pixels, so what is drawn inside the
+// region is what would be drawn there without it.
+bool QtLeinwand::Ausschnitt(const std::vector<Bildrechteck>& rechtecke) {
+    QRegion r;
+    for (const Bildrechteck& b : rechtecke) r += Flaeche(b.x1, b.y1, b.x2, b.y2);
+    ausschnitt_ = r;
+    if (maler_.isActive()) maler_.setClipRegion(r);
+    return true;
+}
+
+void QtLeinwand::AusschnittAufheben() {
+    ausschnitt_.reset();
+    if (maler_.isActive()) maler_.setClipping(false);
+}
 
 Rasterbild QtLeinwand::Abbild() const {
     if (maler_.isActive()) maler_.end();

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRegion>
+#include <optional>
 
 #include "platform/ports.h"
 
@@ -15,7 +17,7 @@ namespace q3d::app {
 
 QColor QFarbe(Farbwert c);
 
-class QtLeinwand final : public Leinwand {
+class QtLeinwand : public Leinwand {
 public:
     QtLeinwand(int breite, int hoehe);
 
@@ -42,6 +44,8 @@ public:
     void TextHintergrund(bool deckend) override;
     int TextBreite(const std::string& text) override;
     int TextHoehe(const std::string& text) override;
+    bool Ausschnitt(const std::vector<Bildrechteck>& rechtecke) override;
+    void AusschnittAufheben() override;
     Rasterbild Abbild() const override;
 
 private:
@@ -57,6 +61,7 @@ private:
     QFont schrift_;
     QColor schriftfarbe_ = Qt::black;
     bool textDeckend_ = true;
+    std::optional<QRegion> ausschnitt_;  // none: drawing is not limited
     QPoint stift_;
     bool geaendert_ = true;
 };

@@ -112,7 +112,7 @@ void SteinSetzen(Programm& P, int x, int y) {
     SteinInSzene(P, n);
     FlaechenOrdnen(P, ersteFlaeche);
     ModellText(P);
-    SzeneZeichnen(P);
+    SzeneTeilweiseZeichnen(P, ersteFlaeche);
 }
 
 void AutoRefEckeWeiter(Programm& P) {

@@ -33,6 +33,12 @@ struct Bildpunkt {
     friend bool operator==(const Bildpunkt&, const Bildpunkt&) = default;
 };
 
+// A rectangle of an image in pixels, right and bottom edge excluded.
+struct Bildrechteck {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    friend bool operator==(const Bildrechteck&, const Bildrechteck&) = default;
+};
+
 // A picture handed to the printer: rows of colours, red in the lowest byte.
 struct Rasterbild {
     int Breite = 0;
@@ -71,6 +77,15 @@ public:
     virtual void TextHintergrund(bool deckend) { (void)deckend; }
     virtual int TextBreite(const std::string& text) = 0;
     virtual int TextHoehe(const std::string& text) = 0;
+    // Limits all drawing to the union of the rectangles until
+    // AusschnittAufheben; the pixels inside come out exactly as without the
+    // limit. False when the canvas cannot limit its drawing: it then keeps
+    // drawing everywhere.
+    virtual bool Ausschnitt(const std::vector<Bildrechteck>& rechtecke) {
+        (void)rechtecke;
+        return false;
+    }
+    virtual void AusschnittAufheben() {}
     // The picture drawn so far (printing hands it to the printer).
     virtual Rasterbild Abbild() const = 0;
 };

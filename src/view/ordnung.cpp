@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "view/parallel.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -39,31 +40,65 @@ double Abstand(const Area& q, const Punkt& v) {
     return q.Ebene[0] * v.x + q.Ebene[1] * v.y + q.Ebene[2] * v.z + q.Ebene[3];
 }
 
-// True when the edge line separates: every corner of the other face lies
-// outside it or less than 2.001 inside.
-bool Trennt(const Randlinie& l, const Area& punkte) {
-    for (const Punkt& q : punkte.Schirm)
-        if (!(l.nx * q.x + l.ny * q.y + 2 > l.c)) return false;
-    return true;
-}
-
 // Image boxes with a gap between them: such faces cannot overlap, and the
 // cheap test spares the edge tests for most candidates.
 bool RahmenGetrennt(const Bildrahmen& a, const Bildrahmen& b) {
-    return a[1] < b[0] || b[1] < a[0] || a[3] < b[2] || b[3] < a[2];
+    return (a[1] < b[0]) | (b[1] < a[0]) | (a[3] < b[2]) | (b[3] < a[2]);
 }
 
-bool KanteTrennt(const Area& kanten, const Area& punkte) {
-    for (const Randlinie& l : kanten.Randlinien)
-        if (Trennt(l, punkte)) return true;
+// A face's image as the overlap test reads it: its corners and the lines
+// of its edges (Schirm and Randlinien of the face itself, or their packed
+// copies in the scene).
+template <class E>
+struct Bildpolygon {
+    const E* ecken;
+    const Randlinie* linien;
+    size_t n;
+};
+
+Bildpolygon<Punkt> PolygonVon(const Area& a) { return {a.Schirm.data(), a.Randlinien.data(), a.Schirm.size()}; }
+
+Bildpolygon<Bildecke> PolygonVon(const Bfl& sz, int f) {
+    const auto anfang = static_cast<size_t>(sz.EckenAnfang[static_cast<size_t>(f)]);
+    const auto ende = static_cast<size_t>(sz.EckenAnfang[static_cast<size_t>(f) + 1]);
+    return {sz.Bildecken.data() + anfang, sz.Bildkanten.data() + anfang, ende - anfang};
+}
+
+// True when an edge of `kanten` separates: every corner of `punkte` lies
+// outside its line or less than 2.001 inside.
+template <class K, class Q>
+bool KanteTrennt(const Bildpolygon<K>& kanten, const Bildpolygon<Q>& punkte) {
+    for (size_t j = 0; j < kanten.n; ++j) {
+        const Randlinie& l = kanten.linien[j];
+        bool trennt = true;
+        for (size_t k = 0; k < punkte.n && trennt; ++k) trennt = l.nx * punkte.ecken[k].x + l.ny * punkte.ecken[k].y + 2 > l.c;
+        if (trennt) return true;
+    }
     return false;
 }
+
+template <class A, class B>
+bool BilderUeberlappen(const Bildpolygon<A>& a, const Bildpolygon<B>& b) {
+    if (a.n == 0 || b.n == 0) return false;
+    return !KanteTrennt(b, a) && !KanteTrennt(a, b);
+}
+
+// The extremes rules of Davor: 1 in front, 0 behind, -1 undecided.
+int DavorNachGrenzen(const Grenzen6& ga, const Grenzen6& gb) {
+    if (ga.yMin >= gb.yMax) return 1;  // wholly above: the viewer looks from above
+    if (ga.xMin >= gb.xMax) return 1;  // wholly to the right
+    if (ga.zMax <= gb.zMin) return 1;  // wholly in front
+    if (gb.yMin >= ga.yMax || gb.xMin >= ga.xMax || gb.zMax <= ga.zMin) return 0;
+    return -1;
+}
+
+bool DavorNachEbenen(const Area& a, const Area& b, const Punkt& B);
 
 }  // namespace
 
 bool Ueberlappen(const Area& a, const Area& b) {
     if (a.Schirm.empty() || b.Schirm.empty() || RahmenGetrennt(a.Rahmen, b.Rahmen)) return false;
-    return !KanteTrennt(b, a) && !KanteTrennt(a, b);
+    return BilderUeberlappen(PolygonVon(a), PolygonVon(b));
 }
 
 bool EineSeite(const Area& p, const Area& q, bool& seite) {
@@ -124,12 +159,14 @@ bool Kreuzung(const Area& a, const Area& b, const Punkt& B) {
 }
 
 bool Davor(const Area& a, const Area& b, const Punkt& B) {
-    const Grenzen6& ga = a.Grenzen;
-    const Grenzen6& gb = b.Grenzen;
-    if (ga.yMin >= gb.yMax) return true;  // wholly above: the viewer looks from above
-    if (ga.xMin >= gb.xMax) return true;  // wholly to the right
-    if (ga.zMax <= gb.zMin) return true;  // wholly in front
-    if (gb.yMin >= ga.yMax || gb.xMin >= ga.xMax || gb.zMax <= ga.zMin) return false;
+    const int regel = DavorNachGrenzen(a.Grenzen, b.Grenzen);
+    return regel >= 0 ? regel == 1 : DavorNachEbenen(a, b, B);
+}
+
+namespace {
+
+// The rules after the extremes: planes, parallelograms, edges.
+bool DavorNachEbenen(const Area& a, const Area& b, const Punkt& B) {
     bool seite = false;
     if (EineSeite(a, b, seite)) return seite;
     if (EineSeite(b, a, seite)) return !seite;
@@ -137,6 +174,8 @@ bool Davor(const Area& a, const Area& b, const Punkt& B) {
     if (Durchstoss(b, a, B, seite)) return !seite;
     return Kreuzung(a, b, B);
 }
+
+}  // namespace
 
 void VerdeckungEintragen(Programm& P, int hinten, int vorn) {
     Bfl& sz = *P.Sicht.AktSzene;
@@ -149,68 +188,182 @@ void VerdeckungEintragen(Programm& P, int hinten, int vorn) {
         return;
     }
     liste.push_back(hinten);
+    if (sz.RelationenMerken) sz.NeueRelationen.push_back({hinten, vorn});
 }
+
+namespace {
+
+// What the covering search decided for one pair: the earlier face and
+// whether the new face lies in front of it.
+struct Befund {
+    std::int32_t alt;
+    bool vorn;
+};
+
+// From this many new faces on, the covering search is shared out among
+// threads; the decisions are recorded afterwards in the order a single
+// search would record them, so the relations come out the same.
+constexpr int ParallelAb = 2048;
+constexpr int BlockGroesse = 256;
+
+// The faces before i whose image boxes meet that of face i, ascending.
+void KandidatenSuchen(const Programm& P, const Bfl& sz, int i, Ex& kandidaten) {
+    const size_t ni = static_cast<size_t>(i);
+    const Bildrahmen& rahmen = sz.Rahmen[ni];
+    kandidaten.clear();
+    if (!IstBau(P, sz)) {
+        for (int j = 0; j < i; ++j)
+            if (!RahmenGetrennt(rahmen, sz.Rahmen[static_cast<size_t>(j)])) kandidaten.push_back(j);
+        return;
+    }
+    // Only faces that share a raster cell can overlap.
+    const std::array<std::int32_t, 4> zellen = sz.Fl[ni].Zellen;
+    const Rast& r = P.Sicht.Raster;
+    size_t platz = 0;
+    for (int s = zellen[2]; s <= zellen[3]; ++s)
+        for (int z = zellen[0]; z <= zellen[1]; ++z) platz += r.Zelle(s, z).size();
+    kandidaten.resize(platz);
+    size_t k = 0;
+    for (int s = zellen[2]; s <= zellen[3]; ++s)
+        for (int z = zellen[0]; z <= zellen[1]; ++z)
+            // Faces enter the cells in the order they are built, so each
+            // cell lists the earlier faces first. A face that shares several
+            // cells is taken in the first of them only. Written without
+            // branches: which entries pass is unforeseeable.
+            for (const Zellbelegung& e : r.Zelle(s, z)) {
+                if (e.Flaeche >= i) break;
+                const bool erstmals =
+                    (std::max<int>(e.ErsteSpalte, zellen[2]) == s) & (std::max<int>(e.ErsteZeile, zellen[0]) == z);
+                kandidaten[k] = e.Flaeche;
+                k += static_cast<size_t>(erstmals & !RahmenGetrennt(rahmen, e.Rahmen));
+            }
+    kandidaten.resize(k);
+    std::sort(kandidaten.begin(), kandidaten.end());
+}
+
+// The decisions of face i against the faces before it; reads the scene only.
+void BefundeSuchen(const Programm& P, const Bfl& sz, int i, Ex& kandidaten, std::vector<Befund>& befunde) {
+    KandidatenSuchen(P, sz, i, kandidaten);
+    const size_t ni = static_cast<size_t>(i);
+    const auto neu = PolygonVon(sz, i);
+    const Grenzen6& grenzen = sz.Ausdehnung[ni];
+    for (int j : kandidaten) {
+        if (!BilderUeberlappen(PolygonVon(sz, j), neu)) continue;
+        // The extremes decide most pairs without touching the faces.
+        int vorn = DavorNachGrenzen(grenzen, sz.Ausdehnung[static_cast<size_t>(j)]);
+        if (vorn < 0) vorn = DavorNachEbenen(sz.Fl[ni], sz.Fl[static_cast<size_t>(j)], P.Sicht.Blickrichtung);
+        befunde.push_back({j, vorn == 1});
+    }
+}
+
+void BefundeEintragen(Programm& P, int i, const Befund* anfang, const Befund* ende) {
+    for (const Befund* b = anfang; b != ende; ++b) {
+        if (b->vorn)
+            VerdeckungEintragen(P, b->alt, i);
+        else
+            VerdeckungEintragen(P, i, b->alt);
+    }
+}
+
+// The covering search of the faces erste..AnzFl-1 on several threads; the
+// decisions are recorded afterwards in the order of the faces.
+void VerdeckungenParallelSuchen(Programm& P, int erste) {
+    Bfl& sz = *P.Sicht.AktSzene;
+    const int anzahl = sz.AnzFl - erste;
+    struct Block {
+        std::vector<Befund> befunde;
+        std::vector<size_t> ende;  // per face: the end of its decisions
+    };
+    std::vector<Block> ergebnis(static_cast<size_t>((anzahl + BlockGroesse - 1) / BlockGroesse));
+    Verteilen(anzahl, BlockGroesse, [&](int von, int bis) {
+        Block& block = ergebnis[static_cast<size_t>(von / BlockGroesse)];
+        Ex kandidaten;
+        for (int i = erste + von; i < erste + bis; ++i) {
+            BefundeSuchen(P, sz, i, kandidaten, block.befunde);
+            block.ende.push_back(block.befunde.size());
+        }
+    });
+    int i = erste;
+    for (const Block& block : ergebnis) {
+        size_t anfang = 0;
+        for (size_t ende : block.ende) {
+            BefundeEintragen(P, i++, block.befunde.data() + anfang, block.befunde.data() + ende);
+            anfang = ende;
+            P.io.fortschritt->Schritt();
+        }
+    }
+}
+
+}  // namespace
 
 void VerdeckungSuchen(Programm& P, int i) {
     Bfl& sz = *P.Sicht.AktSzene;
-    const Area& neu = sz.Fl[static_cast<size_t>(i)];
-    Ex& kandidaten = sz.Kandidaten;
-    kandidaten.clear();
-    if (IstBau(P, sz)) {
-        // Only faces that share a raster cell can overlap. Every search
-        // stamps its own number, so the marks never need clearing.
-        if (sz.MarkenStand == std::numeric_limits<int>::max()) {
-            std::fill(sz.Marke.begin(), sz.Marke.end(), 0);
-            sz.MarkenStand = 0;
-        }
-        const int marke = ++sz.MarkenStand;
-        Rast& r = P.Sicht.Raster;
-        for (int s = neu.Zellen[2]; s <= neu.Zellen[3]; ++s)
-            for (int z = neu.Zellen[0]; z <= neu.Zellen[1]; ++z)
-                // Faces enter the cells in the order they are built, so each
-                // cell lists the earlier faces first.
-                for (int g : r.Zelle(s, z)) {
-                    if (g >= i) break;
-                    if (sz.Marke[static_cast<size_t>(g)] == marke) continue;
-                    sz.Marke[static_cast<size_t>(g)] = marke;
-                    if (!RahmenGetrennt(neu.Rahmen, sz.Rahmen[static_cast<size_t>(g)])) kandidaten.push_back(g);
-                }
-        std::sort(kandidaten.begin(), kandidaten.end());
-    } else {
-        for (int j = 0; j < i; ++j) kandidaten.push_back(j);
-    }
-    for (int j : kandidaten) {
-        const Area& alt = sz.Fl[static_cast<size_t>(j)];
-        if (!Ueberlappen(alt, neu)) continue;
-        if (Davor(neu, alt, P.Sicht.Blickrichtung))
-            VerdeckungEintragen(P, j, i);
-        else
-            VerdeckungEintragen(P, i, j);
-    }
+    std::vector<Befund> befunde;
+    BefundeSuchen(P, sz, i, sz.Kandidaten, befunde);
+    BefundeEintragen(P, i, befunde.data(), befunde.data() + befunde.size());
 }
 
 void FlaechenOrdnen(Programm& P, int erste) {
     Bfl& sz = *P.Sicht.AktSzene;
     const bool bau = IstBau(P, sz);
     sz.TopologieGemeldet = false;
+    sz.NeueRelationen.clear();
+    sz.RelationenMerken = erste > 0 && sz.RundenStand == erste;
     if (bau) BalkenZeigen(P, sz.AnzFl - erste);
     for (int i = erste; i < sz.AnzFl; ++i) {
         sz.Folge[static_cast<size_t>(i)].Flaeche = i;
         sz.Platz[static_cast<size_t>(i)] = i;
-        VerdeckungSuchen(P, i);
-        if (bau) P.io.fortschritt->Schritt();
+    }
+    if (bau && sz.AnzFl - erste >= ParallelAb) {
+        VerdeckungenParallelSuchen(P, erste);
+    } else {
+        for (int i = erste; i < sz.AnzFl; ++i) {
+            VerdeckungSuchen(P, i);
+            if (bau) P.io.fortschritt->Schritt();
+        }
     }
     if (bau) BalkenVerbergen(P);
-    TopoSortieren(P);
+    sz.RelationenMerken = false;
+    if (!RundenNachtragen(P, erste)) TopoSortieren(P);
+    sz.NeueRelationen.clear();
 }
+
+namespace {
+
+// Folge from the rounds: the faces by round, within a round in their
+// previous order, a cycle group by ascending Tiefe (ties in previous order).
+void NachRundenOrdnen(Bfl& sz, const Ex& anzahl, const std::vector<char>& zyklus, const Ex& eingang) {
+    const int n = sz.AnzFl;
+    Ex anfang(anzahl.size() + 1, 0);
+    for (size_t r = 0; r < anzahl.size(); ++r) anfang[r + 1] = anfang[r] + anzahl[r];
+    Ex neu(static_cast<size_t>(n));
+    Ex frei(anfang.begin(), anfang.end() - 1);
+    for (int p = 0; p < n; ++p) {
+        const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
+        neu[static_cast<size_t>(frei[static_cast<size_t>(sz.Runde[static_cast<size_t>(f)])]++)] = f;
+    }
+    for (size_t r = 0; r < anzahl.size(); ++r)
+        if (zyklus[r])
+            std::stable_sort(neu.begin() + anfang[r], neu.begin() + anfang[r + 1], [&](int a, int b) {
+                return sz.Fl[static_cast<size_t>(a)].Tiefe < sz.Fl[static_cast<size_t>(b)].Tiefe;
+            });
+    for (int p = 0; p < n; ++p) {
+        const int f = neu[static_cast<size_t>(p)];
+        sz.Folge[static_cast<size_t>(p)] = {f, eingang.empty() ? 0 : eingang[static_cast<size_t>(f)]};
+        sz.Platz[static_cast<size_t>(f)] = p;
+    }
+}
+
+}  // namespace
 
 // The sort places the faces in rounds: each round takes every unplaced face
 // that no unplaced face covers. When none is left although faces remain,
 // the relations hold a cycle; then the faces covered by the fewest unplaced
 // faces are placed together, nearest first (ascending Tiefe). Counts are
-// lowered as faces are placed instead of being counted again per round, so
-// the sort takes time in proportion to faces and relations. Within a round
-// the faces keep their previous order.
+// lowered as faces are placed instead of being counted again per round, and
+// the rounds are put in order by one pass over the previous order at the
+// end, so the sort takes time in proportion to faces and relations. Within
+// a round the faces keep their previous order.
 void TopoSortieren(Programm& P) {
     Bfl& sz = *P.Sicht.AktSzene;
     const bool bau = IstBau(P, sz);
@@ -224,57 +377,114 @@ void TopoSortieren(Programm& P) {
     for (int f = 0; f < n; ++f)
         for (int g : sz.Verdeckt[static_cast<size_t>(f)])
             if (inSzene(g)) ++eingang[static_cast<size_t>(g)];
-    // The previous position of every face: the tie order within a round.
-    for (int p = 0; p < n; ++p) sz.Platz[static_cast<size_t>(sz.Folge[static_cast<size_t>(p)].Flaeche)] = p;
-    auto vorherigeFolge = [&](int a, int b) { return sz.Platz[static_cast<size_t>(a)] < sz.Platz[static_cast<size_t>(b)]; };
 
-    std::vector<FolgeEintrag> neu;
-    neu.reserve(static_cast<size_t>(n));
-    std::vector<char> platziert(static_cast<size_t>(n), 0);
+    sz.Runde.assign(static_cast<size_t>(n), 0);  // 0: not yet placed
+    Ex anzahl{0};                                // faces per round, rounds counted from 1
+    std::vector<char> zyklus{0};                 // per round: a cycle group
+    Ex beimSetzen(static_cast<size_t>(n), 0);    // the in-count when placed
     Ex offen;  // unplaced faces in their previous order, compacted on demand
-    Ex runde;
+    Ex runde, naechste;
     offen.reserve(static_cast<size_t>(n));
     for (int p = 0; p < n; ++p) {
         const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
         offen.push_back(f);
         if (eingang[static_cast<size_t>(f)] == 0) runde.push_back(f);
     }
-
-    Ex naechste;
-    while (static_cast<int>(neu.size()) < n) {
-        bool zyklus = false;
-        if (runde.empty()) {
-            std::erase_if(offen, [&](int f) { return platziert[static_cast<size_t>(f)] != 0; });
+    int gesetzt = 0;
+    while (gesetzt < n) {
+        const bool ring = runde.empty();
+        if (ring) {
+            std::erase_if(offen, [&](int f) { return sz.Runde[static_cast<size_t>(f)] != 0; });
             int c = eingang[static_cast<size_t>(offen.front())];
             for (int f : offen) c = std::min(c, eingang[static_cast<size_t>(f)]);
             for (int f : offen)
                 if (eingang[static_cast<size_t>(f)] == c) runde.push_back(f);
-            std::stable_sort(runde.begin(), runde.end(), [&](int a, int b) {
-                return sz.Fl[static_cast<size_t>(a)].Tiefe < sz.Fl[static_cast<size_t>(b)].Tiefe;
-            });
-            zyklus = true;
         }
+        const int nummer = static_cast<int>(anzahl.size());
+        anzahl.push_back(static_cast<int>(runde.size()));
+        zyklus.push_back(ring);
         for (int f : runde) {
-            platziert[static_cast<size_t>(f)] = 1;
-            neu.push_back({f, eingang[static_cast<size_t>(f)]});
-            if (bau && !zyklus) P.io.fortschritt->Schritt();
+            sz.Runde[static_cast<size_t>(f)] = nummer;
+            beimSetzen[static_cast<size_t>(f)] = eingang[static_cast<size_t>(f)];
+            if (bau && !ring) P.io.fortschritt->Schritt();
         }
-        if (bau && zyklus) P.io.fortschritt->Schritt();
+        if (bau && ring) P.io.fortschritt->Schritt();
+        gesetzt += static_cast<int>(runde.size());
         naechste.clear();
         for (int f : runde)
             for (int g : sz.Verdeckt[static_cast<size_t>(f)])
-                if (inSzene(g) && !platziert[static_cast<size_t>(g)] && --eingang[static_cast<size_t>(g)] == 0)
+                if (inSzene(g) && sz.Runde[static_cast<size_t>(g)] == 0 && --eingang[static_cast<size_t>(g)] == 0)
                     naechste.push_back(g);
-        std::sort(naechste.begin(), naechste.end(), vorherigeFolge);
         runde.swap(naechste);
     }
-
-    for (int p = 0; p < n; ++p) {
-        sz.Folge[static_cast<size_t>(p)] = neu[static_cast<size_t>(p)];
-        sz.Platz[static_cast<size_t>(neu[static_cast<size_t>(p)].Flaeche)] = p;
-    }
+    NachRundenOrdnen(sz, anzahl, zyklus, beimSetzen);
+    // Only a sort without cycles lets the next placement revisit the new
+    // faces' part alone.
+    sz.RundenStand = std::find(zyklus.begin(), zyklus.end(), 1) == zyklus.end() ? n : -1;
     P.io.fortschritt->Sanduhr(false);
     if (bau) BalkenVerbergen(P);
+}
+
+// Only the faces that the new ones cover, directly or through others, can
+// move to a later round; every other face keeps its round.
+bool RundenNachtragen(Programm& P, int erste) {
+    Bfl& sz = *P.Sicht.AktSzene;
+    const int n = sz.AnzFl;
+    if (erste <= 0 || erste > n || sz.RundenStand != erste) return false;
+    auto inSzene = [n](int g) { return g >= 0 && g < n; };
+    sz.Runde.resize(static_cast<size_t>(n));
+    // The new faces and everything below them.
+    std::vector<char> betroffen(static_cast<size_t>(n), 0);
+    Ex liste;
+    for (int f = erste; f < n; ++f) {
+        betroffen[static_cast<size_t>(f)] = 1;
+        liste.push_back(f);
+        sz.Runde[static_cast<size_t>(f)] = 1;
+    }
+    for (size_t k = 0; k < liste.size(); ++k)
+        for (int g : sz.Verdeckt[static_cast<size_t>(liste[k])])
+            if (inSzene(g) && !betroffen[static_cast<size_t>(g)]) {
+                betroffen[static_cast<size_t>(g)] = 1;
+                liste.push_back(g);
+            }
+    // A face keeps at least its old round: its covering faces outside this
+    // part keep theirs. New faces start behind the old faces that cover them.
+    for (auto [hinten, vorn] : sz.NeueRelationen)
+        if (inSzene(hinten) && inSzene(vorn) && !betroffen[static_cast<size_t>(vorn)])
+            sz.Runde[static_cast<size_t>(hinten)] =
+                std::max(sz.Runde[static_cast<size_t>(hinten)], sz.Runde[static_cast<size_t>(vorn)] + 1);
+    // Kahn's order over the part: each face one round behind its coverers.
+    Ex eingang(static_cast<size_t>(n), 0);
+    for (int f : liste)
+        for (int g : sz.Verdeckt[static_cast<size_t>(f)])
+            if (inSzene(g)) ++eingang[static_cast<size_t>(g)];
+    Ex bereit;
+    for (int f : liste)
+        if (eingang[static_cast<size_t>(f)] == 0) bereit.push_back(f);
+    size_t fertig = 0;
+    while (!bereit.empty()) {
+        const int f = bereit.back();
+        bereit.pop_back();
+        ++fertig;
+        for (int g : sz.Verdeckt[static_cast<size_t>(f)]) {
+            if (!inSzene(g)) continue;
+            sz.Runde[static_cast<size_t>(g)] =
+                std::max(sz.Runde[static_cast<size_t>(g)], sz.Runde[static_cast<size_t>(f)] + 1);
+            if (--eingang[static_cast<size_t>(g)] == 0) bereit.push_back(g);
+        }
+    }
+    if (fertig < liste.size()) {  // a cycle through a new face
+        sz.RundenStand = -1;
+        return false;
+    }
+
+    int runden = 0;
+    for (int f = 0; f < n; ++f) runden = std::max(runden, sz.Runde[static_cast<size_t>(f)]);
+    Ex anzahl(static_cast<size_t>(runden) + 1, 0);
+    for (int f = 0; f < n; ++f) ++anzahl[static_cast<size_t>(sz.Runde[static_cast<size_t>(f)])];
+    NachRundenOrdnen(sz, anzahl, std::vector<char>(anzahl.size(), 0), {});
+    sz.RundenStand = n;
+    return true;
 }
 
 bool PunktInFlaeche(const Area& a, int x, int y) {

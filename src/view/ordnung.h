@@ -36,4 +36,11 @@ void VerdeckungEintragen(Programm& P, int hinten, int vorn);
 // Sorts Folge of AktSzene from the recorded relations, front-most first.
 void TopoSortieren(Programm& P);
 
+// The same order after faces erste..AnzFl-1 were added, when the last sort
+// of the faces before them met no cycle: only the faces that the new ones
+// cover, directly or through others, are counted again. Reads the relations
+// recorded since in NeueRelationen. False, with Folge untouched, when it
+// cannot serve; then TopoSortieren must sort.
+bool RundenNachtragen(Programm& P, int erste);
+
 }  // namespace q3d

@@ -38,6 +38,11 @@ bool PunktInFlaeche(const Area& a, int x, int y);
 
 // Drawing.
 void SzeneZeichnen(Programm& P);
+// Draws the building view after the faces from ersteNeueFlaeche on were
+// added to SzBau and ordered (placing a stone): only the cells of Bau whose
+// pixels can change, with exactly the picture SzeneZeichnen would give.
+// Draws everything when the image does not show the scene as it was.
+void SzeneTeilweiseZeichnen(Programm& P, int ersteNeueFlaeche);
 void BildLoeschen(Programm& P);  // the image of AktSzene
 void RefMarke(Programm& P, const Punkt& p);
 void TitelZeichnen(Programm& P);

@@ -8,6 +8,7 @@
 
 #include "layers/lageplan.h"
 #include "material/vorrat.h"
+#include "view/parallel.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -33,7 +34,7 @@ Matrix Skalierung(double s) {
 }
 
 void RasterLeeren(Rast& r) {
-    for (Ex& zelle : r.Zellen) zelle.clear();
+    for (auto& zelle : r.Zellen) zelle.clear();
 }
 
 // Makes room for face index i in every per-face table of the scene.
@@ -43,29 +44,26 @@ void PlatzFuerFlaeche(Bfl& sz, int i) {
     if (sz.Verdeckt.size() < n) sz.Verdeckt.resize(n);
     if (sz.Folge.size() < n) sz.Folge.resize(n);
     if (sz.Platz.size() < n) sz.Platz.resize(n);
-    if (sz.Marke.size() < n) sz.Marke.resize(n);
     if (sz.Rahmen.size() < n) sz.Rahmen.resize(n);
+    if (sz.Ausdehnung.size() < n) sz.Ausdehnung.resize(n);
+    if (sz.Pixelbox.size() < n) sz.Pixelbox.resize(n);
+    if (sz.EckenAnfang.size() < n + 1) sz.EckenAnfang.resize(n + 1);
 }
 
-// Empties a scene; the Area objects stay for reuse.
+// Empties a scene. The Area objects and their arrays stay for reuse; a face
+// gets its arrays sized, its covered list emptied and its place in Folge
+// when it is built again, and nothing reads a face beyond AnzFl.
 void SzeneLeeren(Bfl& sz) {
-    for (int i = 0; i < sz.AnzFl; ++i) {
-        Area& a = sz.Fl[static_cast<size_t>(i)];
-        a.Welt.clear();
-        a.Schirm.clear();
-        a.Punkte.clear();
-        a.Kanten.clear();
-        a.Randlinien.clear();
-        sz.Verdeckt[static_cast<size_t>(i)].clear();
-        sz.Folge[static_cast<size_t>(i)] = {i, 0};
-    }
     sz.AnzFl = 0;
     sz.VollGemeldet = false;
+    sz.RundenStand = -1;
+    sz.Gezeichnet.Gueltig = false;
 }
 
-Punkt Flaechennormale(const Punkt& p0, const Punkt& p1, const Punkt& p2) {
-    // (p2 - p1) x (p1 - p0): outward for the counter-clockwise catalog faces.
-    return Normiert(Kreuz(DiffGlatt(p0, p1), DiffGlatt(p1, p2)));
+// (p2 - p1) x (p1 - p0), not yet unit length: outward for the
+// counter-clockwise catalog faces.
+Punkt Flaechenkreuz(const Punkt& p0, const Punkt& p1, const Punkt& p2) {
+    return Kreuz(DiffGlatt(p0, p1), DiffGlatt(p1, p2));
 }
 
 // The raster rectangle of a face of the building scene (first row, last
@@ -89,21 +87,29 @@ bool RasterRechteck(const Rast& r, const Area& a, std::array<std::int32_t, 4>& z
 }
 
 void InsRaster(Rast& r, const Area& a, int i) {
+    const Zellbelegung b{i, static_cast<std::int16_t>(a.Zellen[2]), static_cast<std::int16_t>(a.Zellen[0]), a.Rahmen};
     for (int s = a.Zellen[2]; s <= a.Zellen[3]; ++s)
-        for (int z = a.Zellen[0]; z <= a.Zellen[1]; ++z) r.Zelle(s, z).push_back(i);
+        for (int z = a.Zellen[0]; z <= a.Zellen[1]; ++z) r.Zelle(s, z).push_back(b);
 }
 
-// Builds face f of stone s into slot AnzFl of the scene; false when the
-// face is not visible.
-bool FlaecheAufbauen(const SichtZustand& sicht, Bfl& sz, int slot, const Stn& s, int f) {
+// Does face f of stone s face the viewer? Gives its unit normal.
+bool Sichtbar(const SichtZustand& sicht, const Stn& s, int f, Punkt& normale) {
+    const Ex& eintraege = s.Flaechen[static_cast<size_t>(f)];
+    if (eintraege.size() < 3) return false;
+    auto ecke = [&](size_t j) -> const Punkt& { return s.Ecken[static_cast<size_t>(EckeVon(eintraege[j]))]; };
+    const Punkt kreuz = Flaechenkreuz(ecke(0), ecke(1), ecke(2));
+    // A face turned away is known by the sign alone; the unit normal it
+    // would get could not give a cosine of 0.0001 or more.
+    if (!(Skalar(sicht.Blickrichtung, kreuz) > 0)) return false;
+    normale = Normiert(kreuz);
+    return CosWinkel(sicht.Blickrichtung, normale) > 0;
+}
+
+// Builds the visible face f of stone s (in building slot `slot`) into a.
+void FlaecheBauen(const SichtZustand& sicht, const Bfl& sz, int slot, const Stn& s, int f, const Punkt& normale, Area& a) {
     const Ex& eintraege = s.Flaechen[static_cast<size_t>(f)];
     const size_t n = eintraege.size();
-    if (n < 3) return false;
-    auto ecke = [&](size_t j) { return s.Ecken[static_cast<size_t>(EckeVon(eintraege[j]))]; };
-    const Punkt normale = Flaechennormale(ecke(0), ecke(1), ecke(2));
-    if (!(CosWinkel(sicht.Blickrichtung, normale) > 0)) return false;
-
-    Area& a = sz.Fl[static_cast<size_t>(sz.AnzFl)];
+    auto ecke = [&](size_t j) -> const Punkt& { return s.Ecken[static_cast<size_t>(EckeVon(eintraege[j]))]; };
     a.SteinNr = slot;
     a.FlaecheNr = f;
     a.AnzEcken = static_cast<std::int32_t>(n);
@@ -138,6 +144,170 @@ bool FlaecheAufbauen(const SichtZustand& sicht, Bfl& sz, int slot, const Stn& s,
     for (const Punkt& q : a.Schirm)
         a.Rahmen = {std::min(a.Rahmen[0], q.x), std::max(a.Rahmen[1], q.x), std::min(a.Rahmen[2], q.y),
                     std::max(a.Rahmen[3], q.y)};
+}
+
+// The packed copies of face i for the covering search and the redraw, its
+// corners at the place EckenAnfang gives. Faces are only ever appended, so
+// Packen puts its corners after those of the faces before it.
+void PackenAn(Bfl& sz, const Area& a, int i) {
+    const size_t f = static_cast<size_t>(i);
+    sz.Rahmen[f] = a.Rahmen;
+    sz.Ausdehnung[f] = a.Grenzen;
+    Pixelrahmen& box = sz.Pixelbox[f];
+    box = {a.Punkte[0].x, a.Punkte[0].x, a.Punkte[0].y, a.Punkte[0].y};
+    for (const Bildpunkt& q : a.Punkte)
+        box = {std::min(box.x0, q.x), std::max(box.x1, q.x), std::min(box.y0, q.y), std::max(box.y1, q.y)};
+    size_t k = static_cast<size_t>(sz.EckenAnfang[f]);
+    for (size_t j = 0; j < a.Schirm.size(); ++j, ++k) {
+        sz.Bildecken[k] = {a.Schirm[j].x, a.Schirm[j].y};
+        sz.Bildkanten[k] = a.Randlinien[j];
+    }
+}
+
+void Packen(Bfl& sz, const Area& a, int i) {
+    const size_t f = static_cast<size_t>(i);
+    sz.EckenAnfang[f + 1] = sz.EckenAnfang[f] + static_cast<std::int32_t>(a.Schirm.size());
+    sz.Bildecken.resize(static_cast<size_t>(sz.EckenAnfang[f + 1]));
+    sz.Bildkanten.resize(sz.Bildecken.size());
+    PackenAn(sz, a, i);
+}
+
+bool Gebaut(const SBw& stein) { return stein.Zustand != Geloescht && !stein.Stein.Flaechen.empty(); }
+
+// Slot 1 starts the building scene afresh, even when it is deleted, so
+// that no stale face index survives in the raster.
+void BauSzeneBeginnen(Programm& P) {
+    Bfl& sz = P.Sicht.SzBau;
+    sz.AnzFl = 0;
+    sz.VollGemeldet = false;
+    sz.RundenStand = -1;
+    sz.Gezeichnet.Gueltig = false;
+    RasterLeeren(P.Sicht.Raster);
+    SBw& stein = P.Bauwerk[1];
+    stein.Grenzen = GrenzenBerechnen(stein.Stein.Ecken);
+    sz.Grenzen = stein.Grenzen;
+}
+
+// Keeps the face just built at AnzFl, if the scene has room for it.
+void FlaecheBehalten(Programm& P, Bfl& sz, bool bau) {
+    if (sz.AnzFl >= sz.Kapazitaet.Flaechen) {
+        // A full scene refuses further faces; they are neither drawn nor
+        // picked. The user hears of it once until the scene is emptied.
+        if (!sz.VollGemeldet) P.io.meldungen->Meldung(bau ? SzeneVollMeldung : VorschauVollMeldung);
+        sz.VollGemeldet = true;
+        return;
+    }
+    const Area& a = sz.Fl[static_cast<size_t>(sz.AnzFl)];
+    if (bau) InsRaster(P.Sicht.Raster, a, sz.AnzFl);
+    Packen(sz, a, sz.AnzFl);
+    sz.Verdeckt[static_cast<size_t>(sz.AnzFl)].clear();
+    // Until the next ordering the new face is drawn at its own index, so
+    // that Folge stays a permutation even when no ordering follows.
+    sz.Folge[static_cast<size_t>(sz.AnzFl)] = {sz.AnzFl, 0};
+    ++sz.AnzFl;
+}
+
+// From this many stones on, a rebuild computes the faces on several threads.
+constexpr int ParallelAbSteinen = 1000;
+constexpr int SteinBlock = 64;
+
+// The building scene of slots 1..AnzSteine exactly as SteinInSzene builds
+// it slot after slot, with the faces computed on several threads: which
+// faces face the viewer, then each of those into a slot of its own; last,
+// face after face in order, what depends on the faces before (dropping the
+// faces off the image, the capacity, the raster). False, with nothing
+// done, when the visible faces would not fit the scene: then the scene is
+// built slot after slot.
+bool SteineParallelAufbauen(Programm& P) {
+    SichtZustand& sicht = P.Sicht;
+    Bfl& sz = sicht.SzBau;
+    const int n = std::min(P.AnzSteine, static_cast<int>(P.Bauwerk.size()) - 1);
+    // Every face of every stone gets a number; its visibility and normal.
+    Ex erste(static_cast<size_t>(n) + 2, 0);
+    for (int s = 1; s <= n; ++s) {
+        const SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
+        erste[static_cast<size_t>(s) + 1] = erste[static_cast<size_t>(s)] +
+                                           (Gebaut(stein) ? static_cast<int>(stein.Stein.Flaechen.size()) : 0);
+    }
+    const size_t alle = static_cast<size_t>(erste[static_cast<size_t>(n) + 1]);
+    std::vector<Punkt> normalen(alle);
+    std::vector<char> sichtbar(alle, 0);
+    Verteilen(n, SteinBlock, [&](int von, int bis) {
+        for (int s = von + 1; s <= bis; ++s) {
+            const SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
+            if (!Gebaut(stein)) continue;
+            const size_t k = static_cast<size_t>(erste[static_cast<size_t>(s)]);
+            for (int f = 0; f < static_cast<int>(stein.Stein.Flaechen.size()); ++f)
+                sichtbar[k + static_cast<size_t>(f)] = Sichtbar(sicht, stein.Stein, f, normalen[k + static_cast<size_t>(f)]);
+        }
+    });
+    // A slot for every visible face, in the order SteinInSzene takes them.
+    Ex platz(alle, -1);
+    int sichtbare = 0;
+    for (size_t k = 0; k < alle; ++k)
+        if (sichtbar[k]) platz[k] = sichtbare++;
+    if (sichtbare > sz.Kapazitaet.Flaechen) return false;
+
+    BauSzeneBeginnen(P);
+    for (int s = 1; s <= n; ++s) {
+        SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
+        if (!Gebaut(stein)) continue;
+        stein.Grenzen = GrenzenBerechnen(stein.Stein.Ecken);
+        sz.Grenzen = Erweitert(sz.Grenzen, stein.Grenzen);
+    }
+    if (sichtbare == 0) return true;
+    PlatzFuerFlaeche(sz, sichtbare - 1);
+    std::vector<char> drin(static_cast<size_t>(sichtbare), 0);
+    std::vector<std::array<std::int32_t, 4>> zellen(static_cast<size_t>(sichtbare));
+    Verteilen(n, SteinBlock, [&](int von, int bis) {
+        for (int s = von + 1; s <= bis; ++s) {
+            const SBw& stein = P.Bauwerk[static_cast<size_t>(s)];
+            if (!Gebaut(stein)) continue;
+            const size_t k = static_cast<size_t>(erste[static_cast<size_t>(s)]);
+            for (int f = 0; f < static_cast<int>(stein.Stein.Flaechen.size()); ++f) {
+                const int q = platz[k + static_cast<size_t>(f)];
+                if (q < 0) continue;
+                Area& a = sz.Fl[static_cast<size_t>(q)];
+                FlaecheBauen(sicht, sz, s, stein.Stein, f, normalen[k + static_cast<size_t>(f)], a);
+                drin[static_cast<size_t>(q)] = RasterRechteck(sicht.Raster, a, a.Zellen);
+                zellen[static_cast<size_t>(q)] = a.Zellen;
+            }
+        }
+    });
+    if (std::find(drin.begin(), drin.end(), 0) != drin.end()) {
+        for (int q = 0; q < sichtbare; ++q) {
+            if (!drin[static_cast<size_t>(q)]) continue;
+            // Faces dropped before move the later ones forward.
+            if (q != sz.AnzFl) std::swap(sz.Fl[static_cast<size_t>(sz.AnzFl)], sz.Fl[static_cast<size_t>(q)]);
+            FlaecheBehalten(P, sz, true);
+        }
+        return true;
+    }
+    // Every face lies on Bau and keeps its slot: the rest can be done face
+    // by face, and the raster column by column, each cell still listing its
+    // faces in order.
+    for (int q = 0; q < sichtbare; ++q)
+        sz.EckenAnfang[static_cast<size_t>(q) + 1] = sz.EckenAnfang[static_cast<size_t>(q)] + sz.Fl[static_cast<size_t>(q)].AnzEcken;
+    sz.Bildecken.resize(static_cast<size_t>(sz.EckenAnfang[static_cast<size_t>(sichtbare)]));
+    sz.Bildkanten.resize(sz.Bildecken.size());
+    Verteilen(sichtbare, 256, [&](int von, int bis) {
+        for (int q = von; q < bis; ++q) {
+            PackenAn(sz, sz.Fl[static_cast<size_t>(q)], q);
+            sz.Verdeckt[static_cast<size_t>(q)].clear();
+            sz.Folge[static_cast<size_t>(q)] = {q, 0};
+        }
+    });
+    Rast& r = sicht.Raster;
+    Verteilen(r.RasterSpalten, 4, [&](int von, int bis) {
+        for (int q = 0; q < sichtbare; ++q) {
+            const auto& z = zellen[static_cast<size_t>(q)];
+            if (z[3] < von || z[2] >= bis) continue;
+            const Zellbelegung b{q, static_cast<std::int16_t>(z[2]), static_cast<std::int16_t>(z[0]), sz.Rahmen[static_cast<size_t>(q)]};
+            for (int sp = std::max(z[2], von); sp <= std::min(z[3], bis - 1); ++sp)
+                for (int ze = z[0]; ze <= z[1]; ++ze) r.Zelle(sp, ze).push_back(b);
+        }
+    });
+    sz.AnzFl = sichtbare;
     return true;
 }
 
@@ -163,7 +333,7 @@ void ProjektionSetzen(Programm& P) {
     r.RasterSpalten = P.io.bau->Breite() / ZellGroesse + 1;
     r.RasterZeilen = P.io.bau->Hoehe() / ZellGroesse + 1;
     r.ZellKapazitaet = RasterBudget / (r.RasterSpalten * r.RasterZeilen);
-    r.Zellen.assign(static_cast<size_t>(r.RasterSpalten * r.RasterZeilen), Ex{});
+    r.Zellen.assign(static_cast<size_t>(r.RasterSpalten * r.RasterZeilen), {});
 }
 
 void SteinInSzene(Programm& P, int slot) {
@@ -172,16 +342,8 @@ void SteinInSzene(Programm& P, int slot) {
     sicht.AktSzene = &sz;
     if (slot < 0 || static_cast<size_t>(slot) >= P.Bauwerk.size()) return;
     SBw& stein = P.Bauwerk[static_cast<size_t>(slot)];
-    if (slot == 1) {
-        // Slot 1 starts the building scene afresh, even when it is deleted,
-        // so that no stale face index survives in the raster.
-        sz.AnzFl = 0;
-        sz.VollGemeldet = false;
-        RasterLeeren(sicht.Raster);
-        stein.Grenzen = GrenzenBerechnen(stein.Stein.Ecken);
-        sz.Grenzen = stein.Grenzen;
-    }
-    if (stein.Zustand == Geloescht || stein.Stein.Flaechen.empty()) return;
+    if (slot == 1) BauSzeneBeginnen(P);
+    if (!Gebaut(stein)) return;
 
     stein.Grenzen = GrenzenBerechnen(stein.Stein.Ecken);
     sz.Grenzen = Erweitert(sz.Grenzen, stein.Grenzen);
@@ -189,24 +351,13 @@ void SteinInSzene(Programm& P, int slot) {
     for (int f = 0; f < static_cast<int>(stein.Stein.Flaechen.size()); ++f) {
         // The face is built into the first free slot and only kept if it is
         // visible, lies on Bau and the scene has room for it.
+        Punkt normale;
+        if (!Sichtbar(sicht, stein.Stein, f, normale)) continue;
         PlatzFuerFlaeche(sz, sz.AnzFl);
-        if (!FlaecheAufbauen(sicht, sz, slot, stein.Stein, f)) continue;
         Area& a = sz.Fl[static_cast<size_t>(sz.AnzFl)];
+        FlaecheBauen(sicht, sz, slot, stein.Stein, f, normale, a);
         if (bau && !RasterRechteck(sicht.Raster, a, a.Zellen)) continue;
-        if (sz.AnzFl >= sz.Kapazitaet.Flaechen) {
-            // A full scene refuses further faces; they are neither drawn nor
-            // picked. The user hears of it once until the scene is emptied.
-            if (!sz.VollGemeldet) P.io.meldungen->Meldung(bau ? SzeneVollMeldung : VorschauVollMeldung);
-            sz.VollGemeldet = true;
-            continue;
-        }
-        if (bau) InsRaster(sicht.Raster, a, sz.AnzFl);
-        sz.Rahmen[static_cast<size_t>(sz.AnzFl)] = a.Rahmen;
-        sz.Verdeckt[static_cast<size_t>(sz.AnzFl)].clear();
-        // Until the next ordering the new face is drawn at its own index, so
-        // that Folge stays a permutation even when no ordering follows.
-        sz.Folge[static_cast<size_t>(sz.AnzFl)] = {sz.AnzFl, 0};
-        ++sz.AnzFl;
+        FlaecheBehalten(P, sz, bau);
     }
 }
 
@@ -215,7 +366,8 @@ void BauNeuAufbauen(Programm& P) {
     P.Sicht.AktSzene = &sz;
     SzeneLeeren(sz);
     RasterLeeren(P.Sicht.Raster);
-    for (int s = 1; s <= P.AnzSteine; ++s) SteinInSzene(P, s);
+    if (P.AnzSteine < ParallelAbSteinen || !SteineParallelAufbauen(P))
+        for (int s = 1; s <= P.AnzSteine; ++s) SteinInSzene(P, s);
     if (!P.Lagen.LageplanAktiv) {
         FlaechenOrdnen(P, 0);
         SzeneZeichnen(P);

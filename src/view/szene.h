@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/vektor.h"
@@ -19,6 +21,16 @@ inline constexpr int ModelBreite = 326;
 inline constexpr int ModelHoehe = 309;
 
 using Bildrahmen = std::array<double, 4>;  // x min, x max, y min, y max
+
+// The box of a face's polygon in whole pixels, corners included.
+struct Pixelrahmen {
+    int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+};
+
+// An image point as the ordering reads it.
+struct Bildecke {
+    double x = 0, y = 0;
+};
 
 struct Randlinie {
     double nx = 0, ny = 0, c = 0;
@@ -44,6 +56,23 @@ struct Area {
 struct FolgeEintrag {
     std::int32_t Flaeche = 0;
     std::int32_t Eingang = 0;  // in-count
+    friend bool operator==(const FolgeEintrag&, const FolgeEintrag&) = default;
+};
+
+// What the last drawing of the building view put on its image: enough to
+// tell, after a placement, which cells of the image can change.
+struct Zeichenstand {
+    bool Gueltig = false;  // the image shows exactly this drawing
+    std::int32_t AnzFl = 0;
+    Ex Position;  // per face: its position in Folge
+    // Per slot of Bauwerk: what the colour of its faces depends on (slot 0,
+    // the current stone, has no faces on Bau).
+    std::vector<std::pair<std::int32_t, std::uint8_t>> Steine;  // Zustand, Farbe
+    q3d::Matrix Matrix;
+    double zMin = 0;  // front of the building: the depth cue
+    std::string Titel;
+    bool Marke = false;
+    Bildpunkt MarkenPunkt;
 };
 
 // Capacities of one scene; the containers grow up to them as needed.
@@ -63,12 +92,27 @@ struct Bfl {
     std::vector<Ex> Verdeckt;
     std::vector<FolgeEintrag> Folge;
     Ex Platz;
-    // The faces' image boxes once more, packed: the candidate search reads
-    // them for every face in a raster cell.
+    // What the covering search and the redraw read of every face, once
+    // more and packed, so that going through many faces touches little
+    // memory: the image boxes, the extremes, and the image corners and edge
+    // lines of face f at Bildecken and Bildkanten [EckenAnfang[f]] up to
+    // EckenAnfang[f + 1].
     std::vector<Bildrahmen> Rahmen;
-    Ex Marke;  // candidate marks of the covering search, stamped per search
-    int MarkenStand = 0;  // the stamp of the last search
-    Ex Kandidaten;        // working list of the covering search
+    std::vector<Pixelrahmen> Pixelbox;  // the box of Punkte, for redrawing
+    std::vector<Grenzen6> Ausdehnung;
+    std::vector<Bildecke> Bildecken;
+    std::vector<Randlinie> Bildkanten;
+    Ex EckenAnfang{0};
+    Ex Kandidaten;  // working list of the covering search
+    // The round of every face in the last sort, valid for the faces
+    // 0..RundenStand-1 when that sort met no cycle (else RundenStand is -1):
+    // then the next sort after a placement only revisits what the new faces
+    // cover. While RelationenMerken is set, every relation recorded also
+    // goes to NeueRelationen.
+    Ex Runde;
+    std::int32_t RundenStand = -1;
+    std::vector<std::pair<std::int32_t, std::int32_t>> NeueRelationen;  // (hinten, vorn)
+    bool RelationenMerken = false;
     std::int32_t AnzFl = 0;
     Leinwand* Bild = nullptr;
     Grenzen6 Grenzen;
@@ -79,6 +123,16 @@ struct Bfl {
     bool VollGemeldet = false;
     // Set once per ordering run when a covering relation did not fit.
     bool TopologieGemeldet = false;
+    Zeichenstand Gezeichnet;  // the building view only
+};
+
+// A face listed in a raster cell, with what the covering search needs of
+// it, so that the search reads a cell front to back instead of jumping
+// through the scene.
+struct Zellbelegung {
+    std::int32_t Flaeche;
+    std::int16_t ErsteSpalte, ErsteZeile;  // the face's first cell
+    Bildrahmen Rahmen;
 };
 
 // Cells of 16 x 16 pixels over Bau; each cell lists the faces of SzBau whose
@@ -91,8 +145,10 @@ struct Rast {
     // cell's list is its count. Cells grow past ZellKapazitaet instead of
     // losing faces: a face missing from a cell would miss its covering
     // relations there and be drawn in the wrong order.
-    std::vector<Ex> Zellen;
-    Ex& Zelle(int spalte, int zeile) { return Zellen[static_cast<size_t>(spalte * RasterZeilen + zeile)]; }
+    std::vector<std::vector<Zellbelegung>> Zellen;
+    std::vector<Zellbelegung>& Zelle(int spalte, int zeile) { return Zellen[Nummer(spalte, zeile)]; }
+    const std::vector<Zellbelegung>& Zelle(int spalte, int zeile) const { return Zellen[Nummer(spalte, zeile)]; }
+    size_t Nummer(int spalte, int zeile) const { return static_cast<size_t>(spalte * RasterZeilen + zeile); }
 };
 
 struct SichtZustand {

@@ -55,6 +55,183 @@ void SaeulenSaeume(const Bfl& sz, const Stn& s, Area& a) {
             if (std::abs(a.Punkte[j].x - saum) < 0.5 && a.Kanten[j] == KanteUnsichtbar) a.Kanten[j] = 0;
 }
 
+
+std::string TitelText(const Programm& P) {
+    std::string text = P.Titel;
+    if (P.Material.VorgabeAktiv > 0) text += "  (" + VorgabeText(P) + ")";
+    return text;
+}
+
+// The pixel of the reference mark on Bau, if it is shown.
+bool MarkeAufBau(const Programm& P, Bildpunkt& punkt) {
+    if (!P.RefPktGesetzt) return false;
+    const Punkt q = Trafo(P.Sicht.SzBau.Matrix, P.RefPkt);
+    punkt = {RundeGeradeInt(q.x), RundeGeradeInt(q.y)};
+    return true;
+}
+
+// Records what the drawing just finished put on Bau.
+void StandMerken(const Programm& P, Bfl& sz) {
+    Zeichenstand& z = sz.Gezeichnet;
+    z.AnzFl = sz.AnzFl;
+    z.Position.resize(static_cast<size_t>(sz.AnzFl));
+    for (int p = 0; p < sz.AnzFl; ++p) z.Position[static_cast<size_t>(sz.Folge[static_cast<size_t>(p)].Flaeche)] = p;
+    z.Steine.resize(P.Bauwerk.size());
+    for (size_t i = 0; i < P.Bauwerk.size(); ++i) z.Steine[i] = {P.Bauwerk[i].Zustand, P.Bauwerk[i].Stein.Farbe};
+    z.Matrix = sz.Matrix;
+    z.zMin = sz.Grenzen.zMin;
+    z.Titel = TitelText(P);
+    z.Marke = MarkeAufBau(P, z.MarkenPunkt);
+    z.Gueltig = true;
+}
+
+// Does Bau show the scene as it was before faces erste.. were added, with
+// every old face in the colour it would get now, the same title and mark?
+bool StandPasst(const Programm& P, const Bfl& sz, int erste) {
+    const Zeichenstand& z = sz.Gezeichnet;
+    if (!z.Gueltig || erste <= 0 || erste != z.AnzFl || erste > sz.AnzFl) return false;
+    if (!(z.Matrix == sz.Matrix) || z.zMin != sz.Grenzen.zMin || z.Titel != TitelText(P)) return false;
+    Bildpunkt marke;
+    const bool gezeigt = MarkeAufBau(P, marke);
+    if (gezeigt != z.Marke || (gezeigt && !(marke == z.MarkenPunkt))) return false;
+    if (P.Bauwerk.size() < z.Steine.size()) return false;
+    // Slot 0, the current stone, has no face on Bau.
+    for (size_t i = 1; i < z.Steine.size(); ++i)
+        if (z.Steine[i] != std::pair{P.Bauwerk[i].Zustand, P.Bauwerk[i].Stein.Farbe}) return false;
+    return true;
+}
+
+// First and last column and row of redraw cells; empty when s0 > s1.
+struct Zellbereich {
+    std::int16_t s0 = 0, s1 = -1, z0 = 0, z1 = -1;
+};
+
+// Cells of 16 x 16 pixels over an image, marked for redrawing.
+class Zellbild {
+public:
+    static constexpr int Groesse = 16;
+    Zellbild(int breite, int hoehe)
+        : breite_(breite), hoehe_(hoehe), spalten_((breite + Groesse - 1) / Groesse),
+          zeilen_((hoehe + Groesse - 1) / Groesse), markiert_(static_cast<size_t>(spalten_ * zeilen_), 0) {}
+
+    // The cells that face a can colour: its polygon's box, one pixel more
+    // on every side (an outline may reach one pixel right of and below the
+    // corners), within the image.
+    Zellbereich Spur(const Pixelrahmen& r) const {
+        const int x0 = std::max(r.x0 - 1, 0), y0 = std::max(r.y0 - 1, 0);
+        const int x1 = std::min(r.x1 + 1, breite_ - 1), y1 = std::min(r.y1 + 1, hoehe_ - 1);
+        if (x0 > x1 || y0 > y1) return {};
+        return {static_cast<std::int16_t>(x0 / Groesse), static_cast<std::int16_t>(x1 / Groesse),
+                static_cast<std::int16_t>(y0 / Groesse), static_cast<std::int16_t>(y1 / Groesse)};
+    }
+    void Markieren(const Zellbereich& b) {
+        for (int s = b.s0; s <= b.s1; ++s)
+            for (int z = b.z0; z <= b.z1; ++z) markiert_[Nummer(s, z)] = 1;
+    }
+    void Markieren(int s, int z) { markiert_[Nummer(s, z)] = 1; }
+    bool Beruehrt(const Zellbereich& b) const {
+        for (int s = b.s0; s <= b.s1; ++s)
+            for (int z = b.z0; z <= b.z1; ++z)
+                if (markiert_[Nummer(s, z)]) return true;
+        return false;
+    }
+    size_t Nummer(int s, int z) const { return static_cast<size_t>(z * spalten_ + s); }
+    size_t Anzahl() const { return markiert_.size(); }
+
+    // The marked cells as few rectangles: runs along each row, runs of the
+    // same columns in following rows joined.
+    std::vector<Bildrechteck> Rechtecke() const {
+        std::vector<Bildrechteck> r;
+        std::vector<size_t> offen, weiter;  // rectangles that end at the row above
+        for (int z = 0; z < zeilen_; ++z) {
+            weiter.clear();
+            for (int s = 0; s < spalten_;) {
+                if (!markiert_[Nummer(s, z)]) {
+                    ++s;
+                    continue;
+                }
+                int e = s;
+                while (e + 1 < spalten_ && markiert_[Nummer(e + 1, z)]) ++e;
+                const Bildrechteck neu{s * Groesse, z * Groesse, std::min((e + 1) * Groesse, breite_),
+                                       std::min((z + 1) * Groesse, hoehe_)};
+                const auto alt = std::find_if(offen.begin(), offen.end(),
+                                              [&](size_t k) { return r[k].x1 == neu.x1 && r[k].x2 == neu.x2; });
+                if (alt != offen.end()) {
+                    r[*alt].y2 = neu.y2;
+                    weiter.push_back(*alt);
+                } else {
+                    weiter.push_back(r.size());
+                    r.push_back(neu);
+                }
+                s = e + 1;
+            }
+            offen.swap(weiter);
+        }
+        return r;
+    }
+
+private:
+    int breite_, hoehe_, spalten_, zeilen_;
+    std::vector<char> markiert_;
+};
+
+// Marks every cell in which two old faces that both reach into it are
+// drawn in the other order than last time. Walking the old faces in the new
+// order, a face comes too early in a cell when a face before it in this
+// walk had a later old position.
+void UmgestellteZellen(const Bfl& sz, int erste, const std::vector<Zellbereich>& spuren, Zellbild& zellen) {
+    const Ex& vorher = sz.Gezeichnet.Position;
+    bool gleich = true;
+    for (int p = 0, letzte = -1; p < sz.AnzFl && gleich; ++p) {
+        const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
+        if (f >= erste) continue;
+        gleich = vorher[static_cast<size_t>(f)] > letzte;
+        letzte = vorher[static_cast<size_t>(f)];
+    }
+    if (gleich) return;
+    Ex spaeteste(zellen.Anzahl(), -1);  // per cell: the latest old position seen
+    for (int p = 0; p < sz.AnzFl; ++p) {
+        const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
+        if (f >= erste) continue;
+        const int v = vorher[static_cast<size_t>(f)];
+        const Zellbereich& b = spuren[static_cast<size_t>(f)];
+        for (int s = b.s0; s <= b.s1; ++s)
+            for (int z = b.z0; z <= b.z1; ++z) {
+                int& m = spaeteste[zellen.Nummer(s, z)];
+                if (m > v) zellen.Markieren(s, z);
+                m = std::max(m, v);
+            }
+    }
+}
+
+// One face in its colour with its visible edges.
+void FlaecheMalen(Programm& P, Bfl& sz, Area& a) {
+    if (static_cast<size_t>(a.SteinNr) >= P.Bauwerk.size()) return;  // a stone taken away without a rebuild
+    const SBw& s = P.Bauwerk[static_cast<size_t>(a.SteinNr)];
+    // Depth cue: full brightness at the front of the building, the dark
+    // values 1000 mm behind it and beyond (no wrapped channels).
+    double h = std::max(0.0, 1 - std::abs(a.Grenzen.zMin - sz.Grenzen.zMin) / Tiefenweg);
+    if (s.Zustand == Markiert) h /= 2;
+    const Punkt normale{a.Ebene[0], a.Ebene[1], a.Ebene[2]};
+    const double w = std::acos(std::clamp(CosWinkel(normale, Licht), -1.0, 1.0)) / std::numbers::pi;
+    const Farbwert farbe = FarbeBerechnen(s.Stein.Farbe, h, w);
+    SaeulenSaeume(sz, s.Stein, a);
+    FlaecheZeichnen(*sz.Bild, a.Punkte, a.Kanten, farbe);
+}
+
+// After the faces: the building's title and reference mark, or the
+// preview's reference vertex.
+void MarkenUndTitel(Programm& P, const Bfl& sz) {
+    if (&sz == &P.Sicht.SzBau) {
+        TitelZeichnen(P);
+        if (P.RefPktGesetzt) RefMarke(P, P.RefPkt);
+    } else {
+        const Ep& ecken = P.Bauwerk[0].Stein.Ecken;
+        if (P.RefEcke >= 0 && static_cast<size_t>(P.RefEcke) < ecken.size())
+            RefMarke(P, ecken[static_cast<size_t>(P.RefEcke)]);
+    }
+}
+
 }  // namespace
 
 Farbwert FarbeBerechnen(int farbe, double h, double w) {
@@ -87,13 +264,15 @@ void FlaecheZeichnen(Leinwand& bild, const std::vector<Bildpunkt>& punkte, const
 }
 
 void BildLoeschen(Programm& P) {
+    P.Sicht.AktSzene->Gezeichnet.Gueltig = false;
     Leinwand& bild = *P.Sicht.AktSzene->Bild;
     bild.PinselFarbe(Weiss);
     bild.Rechteck(0, 0, bild.Breite(), bild.Hoehe());
 }
 
 void RefMarke(Programm& P, const Punkt& p) {
-    const Bfl& sz = *P.Sicht.AktSzene;
+    Bfl& sz = *P.Sicht.AktSzene;
+    sz.Gezeichnet.Gueltig = false;
     Leinwand& bild = *sz.Bild;
     const Punkt q = Trafo(sz.Matrix, p);
     const int x = RundeGeradeInt(q.x), y = RundeGeradeInt(q.y);
@@ -104,12 +283,11 @@ void RefMarke(Programm& P, const Punkt& p) {
 }
 
 void TitelZeichnen(Programm& P) {
+    P.Sicht.SzBau.Gezeichnet.Gueltig = false;
     Leinwand& bau = *P.Sicht.SzBau.Bild;
     bau.PinselFarbe(Fensterfarbe);
     bau.Schrift(12, true);
-    std::string text = P.Titel;
-    if (P.Material.VorgabeAktiv > 0) text += "  (" + VorgabeText(P) + ")";
-    bau.TextAus(10, 5, text);
+    bau.TextAus(10, 5, TitelText(P));
 }
 
 void ModellText(Programm& P) {
@@ -139,31 +317,46 @@ void ModellText(Programm& P) {
 
 void SzeneZeichnen(Programm& P) {
     Bfl& sz = *P.Sicht.AktSzene;
-    Leinwand& bild = *sz.Bild;
     BildLoeschen(P);
-    for (int p = sz.AnzFl - 1; p >= 0; --p) {
-        Area& a = sz.Fl[static_cast<size_t>(sz.Folge[static_cast<size_t>(p)].Flaeche)];
-        if (static_cast<size_t>(a.SteinNr) >= P.Bauwerk.size()) continue;  // a stone taken away without a rebuild
-        const SBw& s = P.Bauwerk[static_cast<size_t>(a.SteinNr)];
-        // Depth cue: full brightness at the front of the building, the dark
-        // values 1000 mm behind it and beyond (no wrapped channels).
-        double h = std::max(0.0, 1 - std::abs(a.Grenzen.zMin - sz.Grenzen.zMin) / Tiefenweg);
-        if (s.Zustand == Markiert) h /= 2;
-        const Punkt normale{a.Ebene[0], a.Ebene[1], a.Ebene[2]};
-        const double w = std::acos(std::clamp(CosWinkel(normale, Licht), -1.0, 1.0)) / std::numbers::pi;
-        const Farbwert farbe = FarbeBerechnen(s.Stein.Farbe, h, w);
-        SaeulenSaeume(sz, s.Stein, a);
-        FlaecheZeichnen(bild, a.Punkte, a.Kanten, farbe);
+    for (int p = sz.AnzFl - 1; p >= 0; --p) FlaecheMalen(P, sz, sz.Fl[static_cast<size_t>(sz.Folge[static_cast<size_t>(p)].Flaeche)]);
+    MarkenUndTitel(P, sz);
+    ModellText(P);
+    if (&sz == &P.Sicht.SzBau) StandMerken(P, sz);
+}
+
+void SzeneTeilweiseZeichnen(Programm& P, int ersteNeueFlaeche) {
+    Bfl& sz = P.Sicht.SzBau;
+    P.Sicht.AktSzene = &sz;
+    if (!StandPasst(P, sz, ersteNeueFlaeche)) {
+        SzeneZeichnen(P);
+        return;
     }
-    if (&sz == &P.Sicht.SzBau) {
-        TitelZeichnen(P);
-        if (P.RefPktGesetzt) RefMarke(P, P.RefPkt);
-    } else {
-        const Ep& ecken = P.Bauwerk[0].Stein.Ecken;
-        if (P.RefEcke >= 0 && static_cast<size_t>(P.RefEcke) < ecken.size())
-            RefMarke(P, ecken[static_cast<size_t>(P.RefEcke)]);
+    Leinwand& bild = *sz.Bild;
+    Zellbild zellen(bild.Breite(), bild.Hoehe());
+    std::vector<Zellbereich> spuren(static_cast<size_t>(sz.AnzFl));
+    for (int f = 0; f < sz.AnzFl; ++f) spuren[static_cast<size_t>(f)] = zellen.Spur(sz.Pixelbox[static_cast<size_t>(f)]);
+    // The new faces' cells, and every cell where two old faces that reach
+    // into it are now drawn the other way round.
+    for (int f = ersteNeueFlaeche; f < sz.AnzFl; ++f) zellen.Markieren(spuren[static_cast<size_t>(f)]);
+    UmgestellteZellen(sz, ersteNeueFlaeche, spuren, zellen);
+    const std::vector<Bildrechteck> rechtecke = zellen.Rechtecke();
+    if (!rechtecke.empty()) {
+        if (!bild.Ausschnitt(rechtecke)) {
+            SzeneZeichnen(P);
+            return;
+        }
+        // The same drawing as SzeneZeichnen, leaving out the faces that
+        // reach into none of the cells.
+        BildLoeschen(P);
+        for (int p = sz.AnzFl - 1; p >= 0; --p) {
+            const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
+            if (zellen.Beruehrt(spuren[static_cast<size_t>(f)])) FlaecheMalen(P, sz, sz.Fl[static_cast<size_t>(f)]);
+        }
+        MarkenUndTitel(P, sz);
+        bild.AusschnittAufheben();
     }
     ModellText(P);
+    StandMerken(P, sz);
 }
 
 }  // namespace q3d

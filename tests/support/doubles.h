@@ -91,6 +91,19 @@ public:
     // A fixed-pitch font: 7 pixels a character at size 10, scaled by size.
     int TextBreite(const std::string& t) override { return static_cast<int>(t.size()) * schriftGroesse * 7 / 10; }
     int TextHoehe(const std::string&) override { return schriftGroesse * 16 / 10; }
+    // The drawing limit in force (empty: none), and every one set.
+    std::vector<Bildrechteck> ausschnitt;
+    std::vector<std::vector<Bildrechteck>> ausschnitte;
+    bool Ausschnitt(const std::vector<Bildrechteck>& r) override {
+        ausschnitt = r;
+        ausschnitte.push_back(r);
+        aufrufe.push_back("Ausschnitt " + std::to_string(r.size()));
+        return true;
+    }
+    void AusschnittAufheben() override {
+        ausschnitt.clear();
+        aufrufe.push_back("AusschnittAufheben");
+    }
     // A white picture of the canvas size, with the number of drawing calls
     // in its first pixel so that a test can tell one picture from another.
     Rasterbild Abbild() const override {

@@ -1,0 +1,147 @@
+// Placing a stone redraws only part of the building view: after every
+// placement of a long series the picture on the Qt canvas equals, pixel for
+// pixel, the complete drawing of the same scene.
+#include <QtTest>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/anwendung.h"
+#include "app/bildvergleich.h"
+#include "app/qt_leinwand.h"
+#include "fenster/hauptfenster.h"
+#include "model/setzen.h"
+#include "support/doubles.h"
+#include "view/sicht.h"
+
+using namespace q3d;
+
+namespace {
+
+// The Qt canvas, counting the drawings limited to part of the picture.
+class ZaehlendeLeinwand : public app::QtLeinwand {
+public:
+    using QtLeinwand::QtLeinwand;
+    int begrenzt = 0;
+    bool Ausschnitt(const std::vector<Bildrechteck>& r) override {
+        ++begrenzt;
+        return QtLeinwand::Ausschnitt(r);
+    }
+};
+
+// A started program drawing on Qt canvases, the other ports as doubles.
+struct QtProgramm {
+    test::Umgebung u;
+    ZaehlendeLeinwand bau{BauBreite, BauHoehe};
+    app::QtLeinwand model{ModelBreite, ModelHoehe};
+    Programm& P;
+    QtProgramm() : P(*u.P) {
+        P.io.bau = &bau;
+        P.io.model = &model;
+        FormActivate(P);
+    }
+};
+
+// The faces before `erste` in their drawing order.
+std::vector<int> AlteFolge(const Bfl& sz, int erste) {
+    std::vector<int> r;
+    for (int p = 0; p < sz.AnzFl; ++p)
+        if (sz.Folge[static_cast<size_t>(p)].Flaeche < erste) r.push_back(sz.Folge[static_cast<size_t>(p)].Flaeche);
+    return r;
+}
+
+// A pixel within the image of face f where the building shows some face.
+std::optional<QPoint> PunktAuf(Programm& P, int f) {
+    const Area& a = P.Sicht.SzBau.Fl[static_cast<size_t>(f)];
+    long x = 0, y = 0;
+    for (const Bildpunkt& q : a.Punkte) x += q.x, y += q.y;
+    const int n = static_cast<int>(a.Punkte.size());
+    const QPoint p(static_cast<int>(x / n), static_cast<int>(y / n));
+    if (p.x() < 0 || p.y() < 0 || p.x() >= BauBreite || p.y() >= BauHoehe) return std::nullopt;
+    P.Sicht.AktSzene = &P.Sicht.SzBau;
+    if (FlaecheAmPunkt(P, p.x(), p.y()) < 0) return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+class TeilbildTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { app::AnwendungEinrichten(*qApp); }
+
+    void EveryPlacementLeavesTheCompletePicture() {
+        QtProgramm q;
+        Programm& P = q.P;
+        Bfl& sz = P.Sicht.SzBau;
+        // A long title over the corner where the building starts.
+        P.Titel = "Teilweise gezeichnet: ein Bauwerk aus vielen Steinen";
+        BSteineClick(P, "4");
+        SteinSetzen(P, 200, 420);
+        QCOMPARE(P.AnzSteine, 1);
+
+        std::mt19937 zufall(31);
+        const std::vector<std::string> steine = {"1", "4", "6", "15", "21", "208", "212", "95", "181", "316", "2"};
+        auto eins = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
+        int gesetzt = 0, teilweise = 0, umgestellt = 0;
+        for (int k = 0; k < 160; ++k) {
+            if (k % 4 == 0) {
+                P.AktFarbe = static_cast<std::uint8_t>(eins(4));
+                BSteineClick(P, steine[static_cast<size_t>(eins(static_cast<int>(steine.size())))]);
+            }
+            if (eins(3) == 0) RefEckeWeiter(P);
+            // Larger faces once the building has grown a little, and the
+            // building moved under the title.
+            if (k == 40) {
+                BauZoomen(P, 2.0);
+                sz.Matrix(0, 3) -= 60;
+                sz.Matrix(1, 3) -= 150;
+                BauNeuAufbauen(P);
+            }
+            // Now and then the mark or a marked stone changes, and the view
+            // is drawn again as those operations draw it.
+            if (k % 11 == 5 || k % 13 == 7) {
+                const int s = 1 + eins(P.AnzSteine);
+                if (k % 11 == 5) {
+                    P.RefPkt = P.Bauwerk[static_cast<size_t>(s)].Stein.Ecken[0];
+                    P.RefPktGesetzt = true;
+                } else {
+                    P.Bauwerk[static_cast<size_t>(s)].Zustand = Markiert;
+                }
+                P.Sicht.AktSzene = &sz;
+                SzeneZeichnen(P);
+            }
+            const std::optional<QPoint> klick = PunktAuf(P, eins(sz.AnzFl));
+            if (!klick) continue;
+            const int vorher = sz.AnzFl, steineVorher = P.AnzSteine, begrenzt = q.bau.begrenzt;
+            const std::vector<int> alt = AlteFolge(sz, vorher);
+            SteinSetzen(P, klick->x(), klick->y());
+            QCOMPARE(P.AnzSteine, steineVorher + 1);
+            ++gesetzt;
+            if (q.bau.begrenzt > begrenzt) {
+                ++teilweise;
+                umgestellt += AlteFolge(sz, vorher) != alt;
+            }
+
+            const QImage teil = q.bau.Bild().copy();
+            P.Sicht.AktSzene = &sz;
+            SzeneZeichnen(P);
+            const QImage ganz = q.bau.Bild();
+            if (test::Unterschiede(teil, ganz) != 0) {
+                const QString wo = test::AbweichungSchreiben(test::Bilderordner(QStringLiteral("abweichungen")), QStringLiteral("teilbild"), teil, ganz);
+                QFAIL(qPrintable(QStringLiteral("placement %1 differs from the complete picture: %2").arg(k).arg(wo)));
+            }
+        }
+        qInfo("%d placed, %d partly drawn, %d with old faces in another order", gesetzt, teilweise, umgestellt);
+        if (qEnvironmentVariableIsSet("Q3D_TEILBILD")) q.bau.Bild().save(qEnvironmentVariable("Q3D_TEILBILD"));
+        QVERIFY2(gesetzt > 80, qPrintable(QString::number(gesetzt)));
+        // Most placements drew only part of the picture, among them some
+        // that put old faces into another order.
+        QVERIFY2(teilweise > gesetzt / 2, qPrintable(QString::number(teilweise)));
+        QVERIFY2(umgestellt > 0, qPrintable(QString::number(umgestellt)));
+    }
+};
+
+QTEST_MAIN(TeilbildTest)
+#include "teilbild_test.moc"
