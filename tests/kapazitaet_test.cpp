@@ -322,9 +322,9 @@ TEST(Kapazitaet, ARasterCellTakesMoreFacesThanItsDesignSize) {
     const Bfl& b = P.Sicht.SzBau;
     ASSERT_EQ(b.AnzFl, 3 * n);
     const Area& a = b.Fl[0];
-    const Ex& zelle = P.Sicht.Raster.Zelle(a.Zellen[2], a.Zellen[0]);
+    const auto& zelle = P.Sicht.Raster.Zelle(a.Zellen[2], a.Zellen[0]);
     EXPECT_GT(zelle.size(), static_cast<size_t>(n - 1)) << "no face is lost from a full cell";
     std::vector<bool> drin(static_cast<size_t>(b.AnzFl));
-    for (int f : zelle) drin[static_cast<size_t>(f)] = true;
+    for (const Zellbelegung& z : zelle) drin[static_cast<size_t>(z.Flaeche)] = true;
     for (int f = 0; f < b.AnzFl; f += 3) EXPECT_TRUE(drin[static_cast<size_t>(f)]) << f;
 }
