@@ -93,6 +93,12 @@ std::uint64_t Fnv(std::uint64_t h, const void* p, size_t n) {
     return h;
 }
 
+// What the view says of a large building (a full scene, a face covering
+// more faces than its list holds) belongs to the building, not to the file.
+bool Ansichtsmeldung(const std::string& m) {
+    return m == SzeneVollMeldung || m == VorschauVollMeldung || m == TopologieMeldung;
+}
+
 std::string Erwarteter(std::string alias) {
     for (char& c : alias)
         if (c == '\r' || c == '\n') c = ' ';
@@ -370,7 +376,8 @@ void PruefeBauwerkRundlauf(const Programm& P, const std::string& pfad, Zaehler& 
     Welt w(zufall);
     Programm& Q = *w.P;
     if (!BauwerkLesen(Q, pfad)) Melden("the file ", pfad, " just written does not open: ", w.meldungen.gezeigt.back());
-    if (!w.meldungen.gezeigt.empty()) Melden("opening ", pfad, " says: ", w.meldungen.gezeigt.front());
+    for (const std::string& m : w.meldungen.gezeigt)
+        if (!Ansichtsmeldung(m)) Melden("opening ", pfad, " says: ", m);
     PruefeGleicheSteine(Steinbilder(P, false), Steinbilder(Q, false), "reopened " + pfad, abweichung);
     if (Q.Titel != NameAusPfad(pfad)) Melden("reopened title ", Q.Titel);
     if (Q.Lagen.Lagenzahl != P.Lagen.Lagenzahl) Melden("reopened with ", Q.Lagen.Lagenzahl - 1, " layers");
@@ -400,7 +407,8 @@ void PruefeBaugruppeRundlauf(const Programm& P, const std::string& pfad, Zaehler
     Q.RefPktGesetzt = true;
     if (!DateiOeffnen(Q, pfad) || !BaugruppeLesen(Q, pfad))
         Melden("the subassembly ", pfad, " just written does not attach");
-    if (!w.meldungen.gezeigt.empty()) Melden("attaching ", pfad, " says: ", w.meldungen.gezeigt.front());
+    for (const std::string& m : w.meldungen.gezeigt)
+        if (!Ansichtsmeldung(m)) Melden("attaching ", pfad, " says: ", m);
     PruefeGleicheSteine(Steinbilder(P, MarkierteVorhanden(P)), Steinbilder(Q, false), "attached " + pfad, abweichung);
 }
 
