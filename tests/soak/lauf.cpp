@@ -106,11 +106,14 @@ void Lauf::Pruefen(const Schritt& s, const Vorher& v) {
         if (!(P.Bauwerk[0].Stein == v.aktuell)) throw Befund("attaching changed the current stone");
     }
     for (const std::string& m : welt_.meldungen.gezeigt) {
-        // Counted by their wording: numbers and the file name left out.
+        // Counted by their wording: numbers, file names and what follows
+        // " = " (the clipboard's texts) left out, at most 100 wordings.
         std::string art;
-        for (char c : m.substr(0, m.find(" (Datei ")))
+        const std::string text = m.substr(0, std::min(m.find(" (Datei "), m.find(" = ")));
+        for (char c : text)
             if (!std::isdigit(static_cast<unsigned char>(c))) art += c;
             else if (art.empty() || art.back() != '#') art += '#';
+        if (bilanz_.meldungen.size() >= 100 && !bilanz_.meldungen.count(art)) art = "(andere)";
         ++bilanz_.meldungen[art];
         if (m == "innen") throw Befund("a stone did not fit its stored points (\"innen\")");
     }
