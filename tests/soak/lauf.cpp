@@ -108,7 +108,7 @@ void Lauf::Pruefen(const Schritt& s, const Vorher& v) {
     for (const std::string& m : welt_.meldungen.gezeigt) {
         // Counted by their wording: numbers, file names and what follows
         // " = " (the clipboard's texts) left out, at most 100 wordings.
-        std::string art;
+        BText art;
         const std::string text = m.substr(0, std::min(m.find(" (Datei "), m.find(" = ")));
         for (char c : text)
             if (!std::isdigit(static_cast<unsigned char>(c))) art += c;

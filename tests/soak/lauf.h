@@ -21,7 +21,7 @@ struct Bilanz {
     long episoden = 0;
     long schritte = 0;
     Zaehler geprueft;
-    std::map<std::string, long> meldungen;  // messages shown, by text
+    BTabelle<long> meldungen;  // messages shown, by wording
     int meisteSteine = 0;
     int meisteFlaechen = 0;
     Abweichungen abweichung;  // of the stones after a file round trip

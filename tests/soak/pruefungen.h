@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "material/material_zustand.h"
+#include "buchfuehrung.h"
 #include "model/programm.h"
 
 namespace q3d::soak {
@@ -18,7 +19,7 @@ struct Befund : std::runtime_error {
 };
 
 // How many times each invariant was checked.
-using Zaehler = std::map<std::string, long>;
+using Zaehler = BTabelle<long>;
 
 // A stone as the files keep it: name, colour and every vertex.
 struct Steinbild {

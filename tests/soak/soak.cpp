@@ -27,6 +27,29 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
+
+#include <atomic>
+#include <new>
+
+// Without the sanitizers the run counts the live bytes itself: the
+// allocator's own figures cover only the main thread's arena, and the
+// building view allocates on its helper threads too. The aligned and
+// nothrow forms of the library end up here or stay uncounted on both sides.
+namespace {
+std::atomic<long> lebendeBytes{0};
+}
+void* operator new(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    lebendeBytes.fetch_add(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+}
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    lebendeBytes.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 #endif
 
 #include "lauf.h"
@@ -42,12 +65,13 @@ std::optional<std::uint64_t> Wert(int argc, char** argv, const char* schalter, c
     return std::nullopt;
 }
 
-// Live heap bytes: what the program holds, without the allocator's caches.
+// Live heap bytes: what the program holds, without the allocator's caches
+// and without the run's own bookkeeping.
 long Heap() {
 #if defined(__SANITIZE_ADDRESS__)
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes()) - buchfuehrungBytes.load();
 #else
-    return static_cast<long>(mallinfo2().uordblks);
+    return lebendeBytes.load();
 #endif
 }
 
@@ -85,7 +109,7 @@ int main(int argc, char** argv) {
         return (schritteMax > 0 ? bilanz.schritte >= schritteMax : false) || vergangen() >= sekunden;
     };
     long heapStart = -1, rssStart = 0;
-    std::vector<std::pair<long, long>> heapVerlauf;  // steps so far, live heap between episodes
+    BListe<std::pair<long, long>> heapVerlauf;  // steps so far, live heap between episodes
     std::uint64_t seed = start;
     for (; !fertig(); ++seed) {
         const int n = laenge ? static_cast<int>(*laenge) : LaengeVon(seed);
