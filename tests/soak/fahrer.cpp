@@ -46,6 +46,20 @@ bool Sichtbar(const Formular& f, const Element& e) {
 const std::array<const char*, 8> Aliasse = {"Keller", " Erdgeschoss ", "Dach", "Büro", "1. OG", "", "Lage\t2",
                                             "Über dem Tor"};
 
+// A point inside a face near one of its corners, as a builder aims.
+Bildpunkt NaheEinerEcke(Zufall& z, const std::vector<Bildpunkt>& punkte) {
+    double mx = 0, my = 0;
+    for (const Bildpunkt& q : punkte) {
+        mx += q.x;
+        my += q.y;
+    }
+    mx /= static_cast<double>(punkte.size());
+    my /= static_cast<double>(punkte.size());
+    const Bildpunkt& c = punkte[static_cast<size_t>(Wuerfel(z, static_cast<int>(punkte.size())))];
+    const double t = std::uniform_real_distribution<double>(0.05, 0.7)(z);
+    return {static_cast<int>(std::lround(c.x + t * (mx - c.x))), static_cast<int>(std::lround(c.y + t * (my - c.y)))};
+}
+
 }  // namespace
 
 Fahrer::Fahrer(Welt& w, Zufall& z, int maxSteine) : w_(w), P(*w.P), z_(z), maxSteine_(maxSteine) {
@@ -68,23 +82,11 @@ Umschalt Fahrer::Modifikatoren() {
     return u;
 }
 
-// Mostly a point inside a face near one of its corners, as a builder aims;
-// sometimes anywhere in the picture.
+// Mostly near a corner of a face; sometimes anywhere in the picture.
 Bildpunkt Fahrer::Zielpunkt(const Bfl& sz, int breite, int hoehe) {
     if (sz.AnzFl > 0 && Chance(z_, 0.85)) {
         const Area& a = sz.Fl[static_cast<size_t>(Wuerfel(z_, sz.AnzFl))];
-        if (!a.Punkte.empty()) {
-            double mx = 0, my = 0;
-            for (const Bildpunkt& q : a.Punkte) {
-                mx += q.x;
-                my += q.y;
-            }
-            mx /= static_cast<double>(a.Punkte.size());
-            my /= static_cast<double>(a.Punkte.size());
-            const Bildpunkt& c = a.Punkte[static_cast<size_t>(Wuerfel(z_, static_cast<int>(a.Punkte.size())))];
-            const double t = std::uniform_real_distribution<double>(0.05, 0.7)(z_);
-            return {static_cast<int>(std::lround(c.x + t * (mx - c.x))), static_cast<int>(std::lround(c.y + t * (my - c.y)))};
-        }
+        if (!a.Punkte.empty()) return NaheEinerEcke(z_, a.Punkte);
     }
     return {Wuerfel(z_, breite), Wuerfel(z_, hoehe)};
 }
@@ -93,18 +95,7 @@ Bildpunkt Fahrer::PlanZielpunkt() {
     const auto& fl = P.Lagen.LpFlaechen;
     if (!fl.empty() && Chance(z_, 0.85)) {
         const LpFl& f = fl[static_cast<size_t>(Wuerfel(z_, static_cast<int>(fl.size())))];
-        if (!f.Punkte.empty()) {
-            double mx = 0, my = 0;
-            for (const Bildpunkt& q : f.Punkte) {
-                mx += q.x;
-                my += q.y;
-            }
-            mx /= static_cast<double>(f.Punkte.size());
-            my /= static_cast<double>(f.Punkte.size());
-            const Bildpunkt& c = f.Punkte[static_cast<size_t>(Wuerfel(z_, static_cast<int>(f.Punkte.size())))];
-            const double t = std::uniform_real_distribution<double>(0.05, 0.7)(z_);
-            return {static_cast<int>(std::lround(c.x + t * (mx - c.x))), static_cast<int>(std::lround(c.y + t * (my - c.y)))};
-        }
+        if (!f.Punkte.empty()) return NaheEinerEcke(z_, f.Punkte);
     }
     return {Wuerfel(z_, w_.lageplan.Breite()), Wuerfel(z_, w_.lageplan.Hoehe())};
 }
