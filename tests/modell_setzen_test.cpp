@@ -221,36 +221,6 @@ TEST(Setzen, SteinEinpassenReproducesTheKeyTiltsOfALongBeam) {
         }
 }
 
-namespace {
-// Does rebuilding the stone after the turn R need a turn whose cosine the
-// program rounds: SinAusCos takes a turn under 0.057 degrees as none, and
-// SkalarGlatt a cosine under 0.0001 as zero (a right angle)? Such turns
-// cannot come back within 0.0015 mm over a stone's length; random turns hit
-// them now and then, depending on the stones' vertices 0, 1, 2.
-bool UnterAufloesung(const Stn& s, const Matrix& R) {
-    auto n = [](const Punkt& p) { return Skaliert(p, 1 / Laenge(p)); };
-    auto verloren = [](double c) {
-        return (1 - c * c < 0.000001 && std::abs(c) < 1 - 1e-12) || (c != 0 && std::abs(c) < GlattSchwelle);
-    };
-    const Punkt w1 = n(Differenz(s.Ecken[1], s.Ecken[0])), w2 = n(Differenz(s.Ecken[1], s.Ecken[2]));
-    const Punkt u1 = n(Trafo(R, w1)), u2 = n(Trafo(R, w2));
-    const double c1 = Skalar(w1, u1);
-    if (verloren(c1)) return true;
-    // the first turn, about w1 x u1, takes w2 to v (Rodrigues)
-    Punkt v = w2;
-    const Punkt k{w1.y * u1.z - w1.z * u1.y, w1.z * u1.x - w1.x * u1.z, w1.x * u1.y - w1.y * u1.x};
-    if (Laenge(k) > 1e-12) {
-        const Punkt e = n(k);
-        const double si = Laenge(k);
-        const Punkt ew{e.y * w2.z - e.z * w2.y, e.z * w2.x - e.x * w2.z, e.x * w2.y - e.y * w2.x};
-        v = Summe(Summe(Skaliert(w2, c1), Skaliert(ew, si)), Skaliert(e, Skalar(e, w2) * (1 - c1)));
-    }
-    const Punkt k1 = n(Differenz(v, Skaliert(u1, Skalar(u1, v))));
-    const Punkt k2 = n(Differenz(u2, Skaliert(u1, Skalar(u1, u2))));
-    return verloren(Skalar(k1, k2));
-}
-}  // namespace
-
 TEST(Setzen, SteinEinpassenReproducesRandomTurnsOfEveryStoneType) {
     Baustelle b;
     std::mt19937 zufall(7);
@@ -266,12 +236,33 @@ TEST(Setzen, SteinEinpassenReproducesRandomTurnsOfEveryStoneType) {
             if (k == 0) R = Drehmatrix(2, 1, 0);  // a quarter turn about y
             if (k == 1) R = MatMal(R, Kippung(basen[zufall() % 4], zufall() % 2 ? 1 : -1));
             const Punkt t{200 * eins(zufall), 200 * eins(zufall), 200 * eins(zufall)};
-            if (UnterAufloesung(SteinErzeugen(index, 0), R)) continue;
             Nachbauen(b, name, R, t);
             ASSERT_FALSE(HasFailure()) << name << " case " << k << ": " << grad << " degrees about " << achse.x
                                        << ", " << achse.y << ", " << achse.z;
         }
     }
+    EXPECT_TRUE(b.meldungen.gezeigt.empty());
+}
+
+TEST(Setzen, SteinEinpassenKeepsTurnsJustOffTheRoundAngles) {
+    // A tilt under 0.057 degrees (whose sine the rule of thumb 1 - c^2 <
+    // 0.000001 would drop) and a turn within 0.006 degrees of a right angle
+    // (whose cosine under 0.0001 cleaning would make exactly zero) are real
+    // turns a file stores; dropped, the 200 mm beam came back up to 0.2 mm
+    // off at its far end and, since the first turn then missed the stored
+    // edge, its roll 0.23 degrees off.
+    Baustelle b;
+    for (double kippung : {0.0005, 0.02, 0.039, 0.05})
+        for (double rolle : {2.535, 30.0, -150.0}) {
+            Nachbauen(b, "487", MatMal(Drehung({0.743, -0.669, 0}, kippung), Drehung({0, 0, 1}, rolle)),
+                      {55, 61, 251});
+            ASSERT_FALSE(HasFailure()) << "tilt " << kippung << ", roll " << rolle;
+        }
+    for (double grad : {89.997, 90.003, -89.998})
+        for (const Punkt& achse : {Punkt{1, 0, 0}, Punkt{0, 1, 0}, Punkt{0.3, -0.5, 0.8}}) {
+            Nachbauen(b, "487", Drehung(achse, grad), {-40, 12, 7});
+            ASSERT_FALSE(HasFailure()) << grad << " degrees about " << achse.x << ", " << achse.y << ", " << achse.z;
+        }
     EXPECT_TRUE(b.meldungen.gezeigt.empty());
 }
 
@@ -287,8 +278,10 @@ TEST(Setzen, SteinEinpassenSaysInnenForPointsThatDoNotFitTheStone) {
 
 TEST(Setzen, SinAusCosAndAchsdrehung) {
     EXPECT_DOUBLE_EQ(SinAusCos(0.6), 0.8);
-    EXPECT_EQ(SinAusCos(0.9999999), 0);
+    EXPECT_NEAR(SinAusCos(std::cos(0.0005)), std::sin(0.0005), 1e-12);  // small turns are kept
+    EXPECT_EQ(SinAusCos(1), 0);
     EXPECT_EQ(SinAusCos(-1), 0);
+    EXPECT_EQ(SinAusCos(1 + 1e-15), 0);  // rounding beyond 1
     EXPECT_EQ(Achsdrehung({1, 2, 3}, 0, 1), Einheit);
     // About a positive coordinate axis it is Drehmatrix.
     const Matrix R = Achsdrehung({0, 0, 2}, 0.6, 0.8);

@@ -122,9 +122,13 @@ void AutoRefEckeWeiter(Programm& P) {
     ModellZeigen(P);
 }
 
+// Every sine that a cosine of at most 1 leaves: a cut-off for small angles
+// (1 - c^2 under 0.000001, that is under 0.057 degrees) would drop a slight
+// tilt a file stores, and a 200 mm beam would come back 0.2 mm off at its
+// far end.
 double SinAusCos(double c) {
     const double q = 1 - c * c;
-    return q >= 0.000001 ? std::sqrt(q) : 0;
+    return q > 0 ? std::sqrt(q) : 0;
 }
 
 Matrix Achsdrehung(const Punkt& a, double s, double c) {
@@ -186,7 +190,9 @@ bool SteinEinpassen(Programm& P, const Punkt& q0, const Punkt& q1, const Punkt& 
     // by 177 degrees 0.1 mm off along a 50 mm edge. Cleaned, it only tells
     // whether there is an axis at all.
     Punkt a1{u1.y * w1.z - u1.z * w1.y, u1.z * w1.x - u1.x * w1.z, u1.x * w1.y - u1.y * w1.x};
-    const double c1 = SkalarGlatt(u1, w1);
+    // The cosines of both turns are taken as they are: cleaned below 0.0001,
+    // a turn within 0.006 degrees of a right angle would become one.
+    const double c1 = Skalar(u1, w1);
     // Opposite edges have no axis between them: any axis across w1 will do.
     // A turn just short of a half turn keeps its own axis, or the stone
     // comes back tilted by what the half turn lacks.
@@ -202,7 +208,7 @@ bool SteinEinpassen(Programm& P, const Punkt& q0, const Punkt& q1, const Punkt& 
     const double e = SkalarGlatt(u1, u2);
     const Punkt k1 = Normiert(Differenz(v, Skaliert(u1, e)));
     const Punkt k2 = Normiert(Differenz(u2, Skaliert(u1, e)));
-    const double c2 = SkalarGlatt(k2, k1);
+    const double c2 = Skalar(k2, k1);
     const Matrix R2 = DrehungFinden(P, u1, v, u2, c2);
 
     TrafoListe(st.Ecken, MatMal(R2, R1), st.Ecken);

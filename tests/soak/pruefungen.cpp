@@ -350,7 +350,6 @@ void PruefeGleicheSteine(const std::vector<Steinbild>& soll, const std::vector<S
         const double l1 = Laenge(Differenz(e[0], e[1])), l2 = Laenge(Differenz(e[2], e[1]));
         const double sinus = std::sqrt(std::max(0.0, 1 - std::pow(CosWinkel(Differenz(e[0], e[1]), Differenz(e[2], e[1])), 2)));
         const double winkel = 2 * eps / l1 + 2 * eps / (l2 * std::max(sinus, 1e-3));
-        bool gekippt = false;
         for (size_t j = 0; j < a.Ecken.size(); ++j) {
             const Punkt d = Differenz(a.Ecken[j], b.Ecken[j]);
             const double m = std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
@@ -358,15 +357,10 @@ void PruefeGleicheSteine(const std::vector<Steinbild>& soll, const std::vector<S
             const double toleranz = 0.0006 + eps + 2 * winkel * r;
             abweichung.groesste = std::max(abweichung.groesste, m);
             if (m <= toleranz) continue;
-            if (m <= toleranz + 0.0011 * r) {
-                gekippt = true;
-                continue;
-            }
             Melden(wo, ": stone ", i + 1, " (", a.Name, ") vertex ", j, " at ", Text(b.Ecken[j]), ", expected ",
                    Text(a.Ecken[j]), "; vertices 0, 1, 2 at ", Text(b.Ecken[0]), Text(b.Ecken[1]), Text(b.Ecken[2]),
                    ", expected ", Text(e[0]), Text(e[1]), Text(e[2]));
         }
-        abweichung.kleineDrehung += gekippt;
     }
 }
 

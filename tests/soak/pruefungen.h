@@ -72,7 +72,6 @@ std::vector<std::uint64_t> Fingerabdruecke(const Programm& P);
 // as none) but still within what that loss explains.
 struct Abweichungen {
     double groesste = 0;
-    long kleineDrehung = 0;
 };
 
 // Two lists of stones agree.

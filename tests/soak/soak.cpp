@@ -150,8 +150,7 @@ int main(int argc, char** argv) {
     std::cout << "  " << summe << " Prüfungen, " << (befunde ? std::to_string(befunde) + " Befunde" : "kein Befund") << "\n";
     std::cout << "  größtes Bauwerk " << bilanz.meisteSteine << " Steine, größte Szene " << bilanz.meisteFlaechen
               << " Flächen\n  größte Abweichung eines Steins nach einem Rundlauf durch eine Datei "
-              << bilanz.abweichung.groesste << " mm; " << bilanz.abweichung.kleineDrehung
-              << " Steine kamen ohne eine Kippung unter 0,001 zurück\n";
+              << bilanz.abweichung.groesste << " mm\n";
     for (const auto& [text, n] : bilanz.meldungen) std::cout << "  Meldung " << n << " x \"" << text << "\"\n";
     std::cout << "  Heap nach der ersten Episode " << heapStart << " Bytes, am Ende " << heapEnde << " Bytes; RSS "
               << rssStart << " kB, am Ende " << rssEnde << " kB\n";
