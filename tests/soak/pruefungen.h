@@ -66,10 +66,7 @@ void PruefeZurueck(const Programm& P, const Stand& s, Zaehler& z);
 // A fingerprint of each slot's vertices, to tell stones changed in place.
 std::vector<std::uint64_t> Fingerabdruecke(const Programm& P);
 
-// How far stones come back from a file: the largest deviation of a vertex,
-// and how many stones came back beyond the rounding, having lost a tilt too
-// small for the rebuild from three vertices (its sine below 0.001 is taken
-// as none) but still within what that loss explains.
+// How far stones come back from a file: the largest deviation of a vertex.
 struct Abweichungen {
     double groesste = 0;
 };
