@@ -125,16 +125,6 @@ public:
     void Fehler(const std::string&) override {}
 };
 
-class OhneFortschritt : public Fortschritt {
-public:
-    void Sanduhr(bool) override {}
-    void Maximum(int) override {}
-    void Position(int) override {}
-    void Schrittweite(int) override {}
-    void Schritt() override {}
-    void Sichtbar(bool) override {}
-};
-
 struct Bauplatz {
     Stumm meldungen;
     OhneFortschritt fortschritt;

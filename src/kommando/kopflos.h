@@ -45,14 +45,6 @@ private:
         void Ein(bool) override {}
         bool IstEin() const override { return false; }
     };
-    struct KeinFortschritt final : Fortschritt {
-        void Sanduhr(bool) override {}
-        void Maximum(int) override {}
-        void Position(int) override {}
-        void Schrittweite(int) override {}
-        void Schritt() override {}
-        void Sichtbar(bool) override {}
-    };
     struct KeineAblage final : Zwischenablage {
         std::optional<std::vector<std::uint8_t>> Metafile() override { return std::nullopt; }
     };
@@ -64,7 +56,7 @@ private:
     KeineWahl wahl_;
     KeinDrucker drucker_;
     KeinZeitgeber zeitgeber_;
-    KeinFortschritt fortschritt_;
+    OhneFortschritt fortschritt_;
     KeineAblage ablage_;
     KeineFormulare formulare_;
 };

@@ -145,6 +145,17 @@ public:
     virtual void Sichtbar(bool s) = 0;
 };
 
+// Progress nobody watches: a run without a window, a benchmark, a long test.
+class OhneFortschritt final : public Fortschritt {
+public:
+    void Sanduhr(bool) override {}
+    void Maximum(int) override {}
+    void Position(int) override {}
+    void Schrittweite(int) override {}
+    void Schritt() override {}
+    void Sichtbar(bool) override {}
+};
+
 // The raw bytes of a metafile picture on the clipboard, if there is one.
 class Zwischenablage {
 public:

@@ -66,16 +66,6 @@ public:
     bool IstEin() const override { return an; }
 };
 
-class StillerFortschritt : public Fortschritt {
-public:
-    void Sanduhr(bool) override {}
-    void Maximum(int) override {}
-    void Position(int) override {}
-    void Schrittweite(int) override {}
-    void Schritt() override {}
-    void Sichtbar(bool) override {}
-};
-
 // Now and then a picture on the clipboard: bytes at random, half of them
 // after the first bytes an enhanced metafile begins with.
 class SoakZwischenablage : public Zwischenablage {
@@ -120,7 +110,7 @@ struct Welt {
     ZufallsDateiwahl dateiwahl;
     StillerDrucker drucker;
     SoakZeitgeber zeitgeber;
-    StillerFortschritt fortschritt;
+    OhneFortschritt fortschritt;
     SoakZwischenablage zwischenablage;
     Dialogbenutzer formulare;
     ProtokollDatei textdatei;
