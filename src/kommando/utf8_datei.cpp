@@ -3,33 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/ansi_textdatei.h"
+
 namespace q3d {
 
-namespace {
-
-std::string Grund(int nummer) {
-    switch (nummer) {
-        case ENOENT:
-        case ENOTDIR:
-            return "Ordner nicht gefunden";
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case EISDIR:
-        case ETXTBSY:
-            return "Dateizugriff verweigert";
-        case ENOSPC:
-        case EDQUOT:
-            return "Zu wenig Speicherplatz";
-        default:
-            return "Fehler beim Schreiben der Datei";
-    }
-}
-
-}  // namespace
-
 bool GanzeDateiSchreiben(const std::string& pfad, const std::string& inhalt, std::string& fehler) {
-    const std::string temp = pfad + ".~tmp";
+    const std::string temp = AnsiTextdatei::TemporaerName(pfad);
     int nummer = 0;
     if (std::FILE* f = std::fopen(temp.c_str(), "wb")) {
         const bool geschrieben = std::fwrite(inhalt.data(), 1, inhalt.size(), f) == inhalt.size();
@@ -42,7 +21,9 @@ bool GanzeDateiSchreiben(const std::string& pfad, const std::string& inhalt, std
         nummer = errno;
     }
     if (nummer == 0) return true;
-    fehler = Grund(nummer) + " (Datei " + pfad + ")";
+    // Writing only finds a file missing when its folder is.
+    fehler = DateiFehlerGrund(nummer, "Ordner nicht gefunden", "Fehler beim Schreiben der Datei") + " (Datei " + pfad +
+             ")";
     return false;
 }
 

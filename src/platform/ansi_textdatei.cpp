@@ -11,14 +11,11 @@
 
 namespace q3d {
 
-namespace {
-
-// The reasons as the user reads them, from the system's error number.
-std::string Grund(int nummer, const char* sonst) {
+std::string DateiFehlerGrund(int nummer, const char* fehlt, const char* sonst) {
     switch (nummer) {
         case ENOENT:
         case ENOTDIR:
-            return "Datei nicht gefunden";
+            return fehlt;
         case EACCES:
         case EPERM:
         case EROFS:
@@ -32,6 +29,10 @@ std::string Grund(int nummer, const char* sonst) {
             return sonst;
     }
 }
+
+namespace {
+
+std::string Grund(int nummer, const char* sonst) { return DateiFehlerGrund(nummer, "Datei nicht gefunden", sonst); }
 
 constexpr const char* Schreibfehler = "Fehler beim Schreiben der Datei";
 constexpr const char* Lesefehler = "Fehler beim Lesen der Datei";

@@ -9,6 +9,11 @@
 
 namespace q3d {
 
+// The reason a file operation failed, as the user reads it, from the
+// system's error number: `fehlt` when the file or a folder on its path is
+// missing, `sonst` for a reason that has no words of its own.
+std::string DateiFehlerGrund(int nummer, const char* fehlt, const char* sonst);
+
 class AnsiTextdatei : public Textdatei {
 public:
     AnsiTextdatei() = default;
