@@ -11,10 +11,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/anwendung.h"
 #include "app/antworten.h"
 #include "app/hauptfenster_qt.h"
 #include "layers/lagenbox.h"
+#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 
@@ -69,8 +69,7 @@ class AusgabeMenueTest : public QObject {
 
 private slots:
     void initTestCase() {
-        q3d::app::AnwendungEinrichten(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+        q3d::test::TestanwendungEinrichten();
     }
 
     void init() {

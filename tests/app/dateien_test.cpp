@@ -12,9 +12,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/anwendung.h"
 #include "app/antworten.h"
 #include "app/hauptfenster_qt.h"
+#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 using q3d::test::Antworten;
@@ -71,8 +71,7 @@ class DateienTest : public QObject {
 
 private slots:
     void initTestCase() {
-        q3d::app::AnwendungEinrichten(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+        q3d::test::TestanwendungEinrichten();
     }
 
     void init() {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <memory>
 
-#include "app/anwendung.h"
 #include "app/hauptfenster_qt.h"
 #include "fenster/hauptfenster.h"
+#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 
@@ -20,8 +20,7 @@ class FormenPaletteTest : public QObject {
 
 private slots:
     void initTestCase() {
-        q3d::app::AnwendungEinrichten(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+        q3d::test::TestanwendungEinrichten();
     }
 
     void init() {

@@ -12,8 +12,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/anwendung.h"
 #include "app/hauptfenster_qt.h"
+#include "app/testanwendung.h"
 
 using namespace q3d;
 using q3d::app::Hauptfenster;
@@ -92,8 +92,7 @@ class FormularTest : public QObject {
 
 private slots:
     void initTestCase() {
-        q3d::app::AnwendungEinrichten(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+        q3d::test::TestanwendungEinrichten();
     }
 
     void init() {

@@ -16,12 +16,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/anwendung.h"
 #include "app/antworten.h"
 #include "app/eingabe.h"
 #include "app/hauptfenster_qt.h"
 #include "fenster/hauptfenster.h"
 #include "model/bauen.h"
+#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 using q3d::test::Antworten;
@@ -75,9 +75,7 @@ class HauptfensterTest : public QObject {
 
 private slots:
     void initTestCase() {
-        q3d::app::AnwendungEinrichten(*qApp);
-        // A closed test window must not end the test's own event loops.
-        QApplication::setQuitOnLastWindowClosed(false);
+        q3d::test::TestanwendungEinrichten();
     }
 
     void init() {

@@ -12,10 +12,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/anwendung.h"
 #include "app/antworten.h"
 #include "app/hauptfenster_qt.h"
 #include "view/drucken.h"
+#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 using q3d::test::Antworten;
@@ -35,8 +35,7 @@ class InfoDruckenTest : public QObject {
 
 private slots:
     void initTestCase() {
-        q3d::app::AnwendungEinrichten(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+        q3d::test::TestanwendungEinrichten();
     }
 
     void init() {

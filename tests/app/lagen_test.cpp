@@ -15,7 +15,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/anwendung.h"
 #include "app/antworten.h"
 #include "app/bild_widget.h"
 #include "app/hauptfenster_qt.h"
@@ -27,6 +26,7 @@
 #include "model/bauen.h"
 #include "support/doubles.h"
 #include "view/sicht.h"
+#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 using q3d::app::QtLeinwand;
@@ -153,8 +153,7 @@ class LagenTest : public QObject {
 
 private slots:
     void initTestCase() {
-        q3d::app::AnwendungEinrichten(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+        q3d::test::TestanwendungEinrichten();
     }
 
     void init() {

@@ -14,11 +14,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/anwendung.h"
 #include "app/antworten.h"
 #include "app/hauptfenster_qt.h"
 #include "catalog/vektor.h"
 #include "model/programm.h"
+#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 using namespace q3d;
@@ -113,8 +113,7 @@ class MaterialTest : public QObject {
 
 private slots:
     void initTestCase() {
-        q3d::app::AnwendungEinrichten(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+        q3d::test::TestanwendungEinrichten();
     }
 
     void init() {

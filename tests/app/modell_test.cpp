@@ -19,12 +19,12 @@
 #include <memory>
 
 #include "app/antworten.h"
-#include "app/anwendung.h"
 #include "app/bild_widget.h"
 #include "app/hauptfenster_qt.h"
 #include "app/qt_leinwand.h"
 #include "catalog/vektor.h"
 #include "model/programm.h"
+#include "app/testanwendung.h"
 
 using q3d::Punkt;
 using q3d::app::Hauptfenster;
@@ -125,8 +125,7 @@ class ModellTest : public QObject {
 
 private slots:
     void initTestCase() {
-        q3d::app::AnwendungEinrichten(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+        q3d::test::TestanwendungEinrichten();
     }
 
     void init() {
