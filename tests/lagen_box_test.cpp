@@ -214,8 +214,11 @@ TEST(LagenBox, ShowingALayerOpensItsPlan) {
 
 TEST(LagenBox, MenuItemsOfLagenHaveTheirActions) {
     Umgebung u;
-    for (const Menueintrag& m : u.P->Menue)
-        if (m.Menue == "Lagen") EXPECT_TRUE(static_cast<bool>(m.Aktion)) << m.Punkt;
+    for (const Menueintrag& m : u.P->Menue) {
+        if (m.Menue == "Lagen") {
+            EXPECT_TRUE(static_cast<bool>(m.Aktion)) << m.Punkt;
+        }
+    }
 }
 
 TEST(LagenBox, LayerAtTheReferencePointNeedsIt) {
