@@ -21,30 +21,12 @@ using namespace q3d::test;
 
 namespace {
 
-Bildpunkt Mitte(const std::vector<Bildpunkt>& p) {
-    int x = 0, y = 0;
-    for (const Bildpunkt& q : p) {
-        x += q.x;
-        y += q.y;
-    }
-    const int n = static_cast<int>(p.size());
-    return {x / n, y / n};
-}
-
 // A pixel inside the first face of `slot` in the building view.
 Bildpunkt AufStein(const Programm& P, int slot) {
     const Bfl& b = P.Sicht.SzBau;
     for (int i = 0; i < b.AnzFl; ++i)
         if (b.Fl[static_cast<size_t>(i)].SteinNr == slot) return Mitte(b.Fl[static_cast<size_t>(i)].Punkte);
     ADD_FAILURE() << "stone " << slot << " not in the scene";
-    return {};
-}
-
-// A pixel inside a face of `slot` in the layer plan.
-Bildpunkt AufPlanstein(const Programm& P, int slot) {
-    for (const LpFl& f : P.Lagen.LpFlaechen)
-        if (f.Slot == slot) return Mitte(f.Punkte);
-    ADD_FAILURE() << "stone " << slot << " not in the plan";
     return {};
 }
 
@@ -93,7 +75,7 @@ const Weg Wege[] = {
      [](VollesBauwerk& b) {
          b.p.Lagen.AktuelleLage = 1;
          LageplanZeigen(b.p);
-         const Bildpunkt q = AufPlanstein(b.p, 1);
+         const Bildpunkt q = MitteVon(b.p, 1);
          LageplanMouseDown(b.p, Maustaste::Links, {}, q.x, q.y);
          LageplanMouseUp(b.p, Maustaste::Links, {}, q.x, q.y);
      }},
@@ -106,7 +88,7 @@ const Weg Wege[] = {
      [](VollesBauwerk& b) {
          b.p.Lagen.AktuelleLage = 1;
          LageplanZeigen(b.p);
-         const Bildpunkt q = AufPlanstein(b.p, 1);
+         const Bildpunkt q = MitteVon(b.p, 1);
          LageplanMouseDown(b.p, Maustaste::Mitte, {}, q.x, q.y);
      }},
     {"Tastenschritt", [](VollesBauwerk& b) { FormKeyDown(b.p, 'R', {}); }},

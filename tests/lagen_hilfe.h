@@ -48,6 +48,25 @@ inline void Wuerfel(Programm& P, const std::vector<double>& boeden) {
     BauNeuAufbauen(P);
 }
 
+// The pixel in the middle of a face's corners.
+inline Bildpunkt Mitte(const std::vector<Bildpunkt>& punkte) {
+    int x = 0, y = 0;
+    for (const Bildpunkt& p : punkte) {
+        x += p.x;
+        y += p.y;
+    }
+    const int n = static_cast<int>(punkte.size());
+    return {x / n, y / n};
+}
+
+// The pixel in the middle of the first plan face of slot s.
+inline Bildpunkt MitteVon(const Programm& P, int slot) {
+    for (const LpFl& f : P.Lagen.LpFlaechen)
+        if (f.Slot == slot) return Mitte(f.Punkte);
+    ADD_FAILURE() << "slot " << slot << " not in the plan";
+    return {};
+}
+
 inline std::vector<double> Hoehen(const Programm& P) {
     std::vector<double> h;
     for (int k = 1; k < P.Lagen.Lagenzahl; ++k) h.push_back(P.Lagen.Lagentabelle[static_cast<size_t>(k - 1)].Hoehe);

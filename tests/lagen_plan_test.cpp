@@ -48,19 +48,6 @@ void Zeigen(Umgebung& u, int k) {
     LageplanZeigen(*u.P);
 }
 
-// The pixel in the middle of the first plan face of slot s.
-Bildpunkt MitteVon(const Programm& P, int slot) {
-    for (const LpFl& f : P.Lagen.LpFlaechen)
-        if (f.Slot == slot) {
-            int x = 0, y = 0;
-            for (const Bildpunkt& p : f.Punkte) x += p.x, y += p.y;
-            const int n = static_cast<int>(f.Punkte.size());
-            return {x / n, y / n};
-        }
-    ADD_FAILURE() << "slot " << slot << " not in the plan";
-    return {};
-}
-
 // A stone of one sloped face rising from y0 to y0 + 10 towards the back.
 int Rampe(Programm& P, double x, double y0, double z) {
     Stn s;

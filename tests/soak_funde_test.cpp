@@ -16,20 +16,6 @@
 using namespace q3d;
 using namespace q3d::test;
 
-namespace {
-
-Bildpunkt Mitte(const LpFl& f) {
-    int x = 0, y = 0;
-    for (const Bildpunkt& p : f.Punkte) {
-        x += p.x;
-        y += p.y;
-    }
-    const int n = static_cast<int>(f.Punkte.size());
-    return {x / n, y / n};
-}
-
-}  // namespace
-
 // The plan is drawn anew only while it is shown; a stone deleted in the
 // building view meanwhile must not come back through the plan's old picture.
 TEST(SoakFunde, AHoldOnTheLayerPlanDoesNotBringBackAStoneDeletedSince) {
@@ -42,7 +28,7 @@ TEST(SoakFunde, AHoldOnTheLayerPlanDoesNotBringBackAStoneDeletedSince) {
     P.Lagen.AktuelleLage = 1;
     LageplanZeigen(P);
     ASSERT_FALSE(P.Lagen.LpFlaechen.empty());
-    const Bildpunkt m = Mitte(P.Lagen.LpFlaechen[0]);
+    const Bildpunkt m = Mitte(P.Lagen.LpFlaechen[0].Punkte);
 
     P.Lagen.LageplanAktiv = false;  // a press on the building view
     P.Bauwerk[1].Zustand = Markiert;
