@@ -12,30 +12,15 @@
 #include <memory>
 
 #include "app/antworten.h"
+#include "app/dialogbenutzer.h"
 #include "app/hauptfenster_qt.h"
-#include "layers/lagenbox.h"
 #include "app/testanwendung.h"
+#include "layers/lagenbox.h"
 
 using q3d::app::Hauptfenster;
+using q3d::test::DateiWaehlen;
 
 namespace {
-
-// The user in front of the next file dialog: notes the name it proposes,
-// types the path and accepts.
-void DateiWaehlen(const QString& pfad, QString* vorschlag = nullptr) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, pfad, vorschlag] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        if (vorschlag) *vorschlag = QFileInfo(d->selectedFiles().value(0)).fileName();
-        d->selectFile(pfad);
-        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
-    });
-    timer->start();
-}
 
 QImage Bild(const q3d::Rasterbild& r) {
     QImage q(r.Breite, r.Hoehe, QImage::Format_RGB32);

@@ -13,28 +13,15 @@
 #include <memory>
 
 #include "app/antworten.h"
+#include "app/dialogbenutzer.h"
 #include "app/hauptfenster_qt.h"
 #include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 using q3d::test::Antworten;
+using q3d::test::DateiWaehlen;
 
 namespace {
-
-// The user in front of the next file dialog: types the name and accepts.
-void DateiWaehlen(const QString& pfad) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, pfad] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        d->selectFile(pfad);
-        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
-    });
-    timer->start();
-}
 
 int Abweichend(const q3d::Rasterbild& a, const q3d::Rasterbild& b) {
     if (a.Pixel.size() != b.Pixel.size()) return -1;

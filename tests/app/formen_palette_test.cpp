@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/hauptfenster_qt.h"
-#include "fenster/hauptfenster.h"
 #include "app/testanwendung.h"
+#include "fenster/hauptfenster.h"
 
 using q3d::app::Hauptfenster;
 

@@ -19,9 +19,9 @@
 #include "app/antworten.h"
 #include "app/eingabe.h"
 #include "app/hauptfenster_qt.h"
+#include "app/testanwendung.h"
 #include "fenster/hauptfenster.h"
 #include "model/bauen.h"
-#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 using q3d::test::Antworten;

@@ -12,10 +12,10 @@
 
 #include "app/antworten.h"
 #include "app/hauptfenster_qt.h"
+#include "app/testanwendung.h"
 #include "material/vorratsanzeige.h"
 #include "model/bauen.h"
 #include "view/sicht.h"
-#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 using q3d::test::Antworten;

@@ -14,8 +14,8 @@
 
 #include "app/antworten.h"
 #include "app/hauptfenster_qt.h"
-#include "view/drucken.h"
 #include "app/testanwendung.h"
+#include "view/drucken.h"
 
 using q3d::app::Hauptfenster;
 using q3d::test::Antworten;

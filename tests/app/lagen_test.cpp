@@ -19,6 +19,7 @@
 #include "app/bild_widget.h"
 #include "app/hauptfenster_qt.h"
 #include "app/qt_leinwand.h"
+#include "app/testanwendung.h"
 #include "fenster/hauptfenster.h"
 #include "layers/lagen.h"
 #include "layers/lagenbox.h"
@@ -26,7 +27,6 @@
 #include "model/bauen.h"
 #include "support/doubles.h"
 #include "view/sicht.h"
-#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 using q3d::app::QtLeinwand;

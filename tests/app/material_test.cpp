@@ -16,9 +16,9 @@
 
 #include "app/antworten.h"
 #include "app/hauptfenster_qt.h"
+#include "app/testanwendung.h"
 #include "catalog/vektor.h"
 #include "model/programm.h"
-#include "app/testanwendung.h"
 
 using q3d::app::Hauptfenster;
 using namespace q3d;

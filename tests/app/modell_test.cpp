@@ -20,14 +20,18 @@
 
 #include "app/antworten.h"
 #include "app/bild_widget.h"
+#include "app/dialogbenutzer.h"
 #include "app/hauptfenster_qt.h"
 #include "app/qt_leinwand.h"
+#include "app/testanwendung.h"
 #include "catalog/vektor.h"
 #include "model/programm.h"
-#include "app/testanwendung.h"
 
 using q3d::Punkt;
 using q3d::app::Hauptfenster;
+using q3d::test::Druecken;
+using q3d::test::Eintippen;
+using q3d::test::ImDialog;
 
 namespace {
 
@@ -90,37 +94,6 @@ class ModellTest : public QObject {
         QAction* a = fenster->Menuepunkt(menue, punkt);
         QVERIFY2(a && a->isEnabled(), punkt.c_str());
         a->trigger();
-    }
-
-    // The user of the next modal dialog: acts on it as soon as it shows.
-    // `fertig` tells afterwards whether it ever showed.
-    void ImDialog(std::function<void(QDialog&)> tun, bool* fertig) {
-        *fertig = false;
-        auto* pruefen = new QTimer(this);
-        pruefen->setInterval(10);
-        connect(pruefen, &QTimer::timeout, this, [pruefen, tun, fertig] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) return;
-            pruefen->stop();
-            pruefen->deleteLater();
-            *fertig = true;
-            tun(*d);
-        });
-        pruefen->start();
-    }
-
-    static void Eintippen(QDialog& d, const char* feld, const QString& text) {
-        auto* f = d.findChild<QLineEdit*>(feld);
-        QVERIFY2(f, feld);
-        f->setFocus();
-        f->selectAll();
-        QTest::keyClicks(f, text);
-    }
-
-    static void Druecken(QDialog& d, const char* knopf) {
-        auto* k = d.findChild<QPushButton*>(knopf);
-        QVERIFY2(k, knopf);
-        QTest::mouseClick(k, Qt::LeftButton);
     }
 
 private slots:

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/anwendung.h"
 #include "app/antworten.h"
+#include "app/anwendung.h"
 #include "app/qt_leinwand.h"
 #include "app/qt_ports.h"
 
