@@ -10,12 +10,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/antworten.h"
 #include "app/dialogbenutzer.h"
 #include "app/hauptfenster_qt.h"
 #include "app/testanwendung.h"
+#include "catalog/vektor.h"
+#include "fenster/zahltext.h"
 
 using q3d::app::Hauptfenster;
 using q3d::test::Antworten;
@@ -110,6 +114,57 @@ private slots:
         QFile::remove(datei);
         Menue("Speichern");
         QVERIFY(QFile::exists(datei));
+    }
+
+    // A beam tilted by a few hundredths of a degree and rolled about its
+    // length through "Drehwinkel": saved and opened again, every vertex is
+    // where it was, within the file's rounding.
+    void ABeamTurnedJustOffTheRoundAnglesComesBackFromItsFile() {
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("B487")), Qt::LeftButton);
+        QTest::mouseClick(Bau(), Qt::LeftButton, {}, QPoint(500, 400));
+        QCOMPARE(P().AnzSteine, 1);
+        fenster->Menuepunkt("Markieren am RefPkt", "alles")->trigger();
+        const char trenner = P().Region.Dezimaltrenner;
+        bool gezeigt = false;
+        q3d::test::ImDialog(
+            [trenner](QDialog& d) {
+                q3d::test::Eintippen(d, "XAchse", QString::fromStdString(q3d::ZahlText(0.04, 3, trenner)));
+                q3d::test::Eintippen(d, "ZAchse", QString::fromStdString(q3d::ZahlText(2.5, 3, trenner)));
+                q3d::test::Druecken(d, "Ausfuehren");
+            },
+            &gezeigt);
+        fenster->Menuepunkt("Drehen", "Baugruppe")->trigger();
+        QVERIFY(gezeigt);
+        const q3d::SBw& gedreht = P().Bauwerk[static_cast<size_t>(P().AnzSteine)];
+        QCOMPARE(gedreht.Zustand, q3d::Markiert);
+        const q3d::Ep vorher = gedreht.Stein.Ecken;
+        // Really off the round angles: the long edge leans a little.
+        const double neigung = std::hypot(vorher[1].x - vorher[0].x, vorher[1].y - vorher[0].y);
+        QVERIFY2(neigung > 0.05 && neigung < 0.5, QByteArray::number(neigung).constData());
+
+        const QString datei = ordner->filePath(QStringLiteral("Balken.q3d"));
+        DateiWaehlen(datei);
+        Menue("Speichern unter");
+        Antworten user;
+        user.Dann("Ja");
+        fenster->Menuepunkt("Bearbeiten", "alles löschen")->trigger();
+        QCOMPARE(P().AnzSteine, 0);
+        DateiWaehlen(datei);
+        Menue("Öffnen");
+
+        int nichtGeloescht = 0;
+        for (int i = 1; i <= P().AnzSteine; ++i) {
+            const q3d::SBw& s = P().Bauwerk[static_cast<size_t>(i)];
+            if (s.Zustand == q3d::Geloescht) continue;
+            ++nichtGeloescht;
+            QCOMPARE(s.Stein.Ecken.size(), vorher.size());
+            for (size_t j = 0; j < vorher.size(); ++j) {
+                const q3d::Punkt d = q3d::Differenz(s.Stein.Ecken[j], vorher[j]);
+                const double abstand = std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
+                QVERIFY2(abstand < 0.003, QByteArray::number(abstand).constData());
+            }
+        }
+        QCOMPARE(nichtGeloescht, 1);
     }
 
     void FileFromTheCommandLineOpensInItsFolder() {
