@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 
+#include "fenster/hauptfenster.h"
 #include "material/ergaenzung.h"
 #include "material/vorgabe.h"
 #include "material/vorrat.h"
@@ -23,7 +24,7 @@ using namespace q3d;
 
 namespace {
 
-std::unique_ptr<Programm> Leer() { return std::make_unique<Programm>(Ports{}); }
+std::unique_ptr<Programm> Leer() { return NeuesProgramm(Ports{}); }
 
 // The most of stone s in colour c that all addable boxes bring together.
 std::int32_t Hoechstens(int s, int c) {

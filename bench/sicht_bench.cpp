@@ -138,7 +138,7 @@ struct Bauplatz {
         ports.fortschritt = &fortschritt;
         ports.bau = &bau;
         ports.model = &model;
-        P = std::make_unique<Programm>(ports);
+        P = NeuesProgramm(ports);
         FormActivate(*P);
     }
 };

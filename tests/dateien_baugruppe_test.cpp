@@ -4,7 +4,7 @@
 #include "files/bauwerk_datei.h"
 #include "fenster/hauptfenster.h"
 #include "support/dateien_hilfe.h"
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 
 using namespace q3d;
 using q3d::test::Arbeitsordner;

@@ -2,7 +2,7 @@
 
 #include "files/bauwerk_datei.h"
 #include "material/vorrat.h"
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 #include "support/dateien_hilfe.h"
 #include "support/doubles.h"
 

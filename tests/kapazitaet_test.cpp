@@ -14,7 +14,7 @@
 #include "model/gruppe.h"
 #include "model/loeschen.h"
 #include "support/dateien_hilfe.h"
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 
 using namespace q3d;
 using namespace q3d::test;

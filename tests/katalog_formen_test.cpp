@@ -12,7 +12,7 @@
 
 #include "catalog/katalog.h"
 #include "fenster/hauptfenster.h"
-#include "model/bauwerk.h"
+#include "programm/bauwerk.h"
 #include "model/setzen.h"
 #include "support/doubles.h"
 

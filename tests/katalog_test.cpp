@@ -3,7 +3,7 @@
 #include <set>
 
 #include "catalog/katalog.h"
-#include "model/bauwerk.h"
+#include "programm/bauwerk.h"
 
 using namespace q3d;
 

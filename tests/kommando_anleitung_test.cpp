@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <set>
 
+#include "fenster/hauptfenster.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
 #include "files/steinzeilen.h"
-#include "kommando/anleitung.h"
+#include "ausgabe/anleitung.h"
 #include "kommando/ausfuehren.h"
-#include "kommando/ausgaben.h"
+#include "ausgabe/ausgaben.h"
 #include "lagen_hilfe.h"
 #include "material/steinsuche.h"
 #include "material/listenfenster.h"
@@ -29,7 +30,7 @@ struct Ausgabeumgebung : Umgebung {
         Ports p = P->io;
         p.bildausgabe = &bilder;
         p.dokument = &dokument;
-        P = std::make_unique<Programm>(p);
+        P = NeuesProgramm(p);
     }
 };
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "kommando/csv_export.h"
-#include "kommando/obj_export.h"
+#include "ausgabe/csv_export.h"
+#include "ausgabe/obj_export.h"
 #include "lagen_hilfe.h"
 #include "material/listen.h"
 #include "material/steinsuche.h"

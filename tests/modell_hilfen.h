@@ -15,7 +15,7 @@
 #include "model/bauen.h"
 #include "model/markieren.h"
 #include "support/doubles.h"
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 #include "view/sicht.h"
 
 namespace q3d::test {

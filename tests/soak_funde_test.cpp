@@ -10,7 +10,7 @@
 #include "material/vorrat.h"
 #include "model/loeschen.h"
 #include "model/setzen.h"
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 #include "fenster/hauptfenster.h"
 
 using namespace q3d;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fenster/zahltext.h"
+#include "programm/zahltext.h"
 
 using namespace q3d;
 

@@ -7,8 +7,9 @@
 #include "app/qt_ausgabe.h"
 #include "app/qt_leinwand.h"
 #include "kommando/ausfuehren.h"
-#include "kommando/kopflos.h"
-#include "model/programm.h"
+#include "platform/kopflos.h"
+#include "fenster/hauptfenster.h"
+#include "programm/programm.h"
 
 namespace q3d::app {
 
@@ -37,8 +38,8 @@ int AusgabeLauf(int argc, char** argv, const Aufrufoptionen& o) {
     QtBildausgabe bilder;
     QtDokument dokument;
     Kopflos kopflos(std::cerr);
-    Programm P(kopflos.Anschluesse(&bau, &model, &lageplan, &bilder, &dokument));
-    const int code = AusgabenSchreiben(P, o);
+    const auto P = NeuesProgramm(kopflos.Anschluesse(&bau, &model, &lageplan, &bilder, &dokument));
+    const int code = AusgabenSchreiben(*P, o);
     if (code == AufrufFehlerCode) std::cerr << Kurzaufruf();
     return code;
 }

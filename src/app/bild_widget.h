@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 
 namespace q3d::app {
 

@@ -5,7 +5,7 @@
 #include <Qt>
 #include <optional>
 
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 
 class QWidget;
 

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "fenster/formular.h"
-#include "view/interaktion.h"
+#include "programm/formular.h"
+#include "fenster/interaktion.h"
 
 class QTableWidget;
 class QWidget;

@@ -21,7 +21,7 @@
 #include "app/eingabe.h"
 #include "fenster/hauptfenster.h"
 #include "files/bauwerk_datei.h"
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 
 namespace q3d::app {
 
@@ -63,7 +63,7 @@ Hauptfenster::Hauptfenster()
     ports.lageplan = &lageplan_;
     ports.bildausgabe = &bildausgabe_;
     ports.dokument = &dokument_;
-    P_ = std::make_unique<Programm>(ports);
+    P_ = NeuesProgramm(ports);
     // Numbers in the dialog fields and grids use the user's decimal
     // separator (German settings show 22,500); a separator that is no
     // single plain character keeps the core's comma.

@@ -13,7 +13,7 @@
 #include "app/qt_ausgabe.h"
 #include "app/qt_leinwand.h"
 #include "app/qt_ports.h"
-#include "model/programm.h"
+#include "programm/programm.h"
 
 class QAction;
 class QScrollArea;

@@ -14,7 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d::app {
 

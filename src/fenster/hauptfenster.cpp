@@ -3,7 +3,7 @@
 #include "fenster/info.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
-#include "kommando/ausgaben.h"
+#include "ausgabe/ausgaben.h"
 #include "layers/lagenbox.h"
 #include "material/listenfenster.h"
 #include "model/bauen.h"
@@ -20,12 +20,6 @@
 namespace q3d {
 
 namespace {
-
-std::vector<std::string> Reihe(int von, int bis) {
-    std::vector<std::string> r;
-    for (int i = von; i <= bis; ++i) r.push_back(std::to_string(i));
-    return r;
-}
 
 constexpr int KnopfBreite = 29;
 constexpr int KnopfHoehe = 16;
@@ -186,56 +180,6 @@ std::vector<Menueintrag> MenueTabelle() {
 
 }  // namespace
 
-const std::vector<Palettengruppe>& Palette() {
-    static const std::vector<Palettengruppe> palette = [] {
-        std::vector<Palettengruppe> p = {
-            {"Quader", 2, {"1", "2", "3", "4", "5", "6", "8", "10", "11", "12", "15", "16", "17", "18", "19", "20"}},
-            {"Balken", 2, {"21", "22", "23", "24", "25", "487", "488", "26", "28", "29", "30", "31", "32", "33",
-                           "34", "35", "36", "37", "38", "39", "40", "45", "46", "49", "50", "51", "52", "53", "54",
-                           "55", "56"}},
-            {"Platten", 2, {"58", "59", "60", "61", "62", "63", "64", "65"}},
-            {"Kleinsteine", 3, Reihe(66, 83)},
-            {"1/8 Steine", 2, Reihe(84, 90)},
-            {"Brücken", 2, {"95",   "95a",  "95b", "97",  "97a",  "97b", "98",  "98a", "100", "100a", "101",
-                            "101a", "102",  "102a", "103a", "104a", "107", "108", "108a", "110", "110a", "112",
-                            "112a", "113",  "113a", "114", "114a", "115", "115a", "118", "122", "123",  "124",
-                            "126",  "127",  "130", "131", "134",  "135", "136", "137", "140", "141",  "142",
-                            "144",  "145",  "146", "149", "150",  "153", "154", "159", "160", "165",  "166",
-                            "167",  "168",  "169", "170", "173",  "174"}},
-            {"Säulen", 2, {"179", "181", "186", "188", "192", "196", "197", "198", "199", "200", "202"}},
-            {"Dachsteine", 2, {"208", "210", "211", "212", "213", "214", "215", "216", "217", "218", "220",
-                               "221", "222", "223", "224", "225", "226", "227", "228", "230", "231", "232",
-                               "254", "255", "256", "257", "259", "260", "262", "264", "265", "266", "267",
-                               "269", "270", "272", "273", "274", "275", "276", "277", "278", "279", "280",
-                               "281", "282", "284", "286", "288", "289", "290", "291", "292", "293", "297",
-                               "299", "301", "302", "305", "307", "309", "310", "311", "312"}},
-            {"Rund", 1, {"316", "318", "319", "320", "321", "322", "323", "324", "325", "326"}},
-            {"Konsole", 2, {"332", "334", "335", "336", "337", "339"}},
-            {"8Eck", 1, {"340", "342", "344", "350", "352", "354", "360", "363", "364", "365", "412", "430",
-                         "448", "450", "451", "486", "487", "488", "507", "512", "523", "525", "577"}},
-            {"Mosaik", 2, {"680", "682", "683"}},
-            {"GB", 1, {"1305", "1326", "1437", "1438", "AF44", "AF45", "AF46", "KK25", "KK26", "KK90"}},
-            {"Kisten", 2, {"10x7", "13x9", "15x11", "16x12"}},
-        };
-        return p;
-    }();
-    return palette;
-}
-
-int IndexVonKnopf(const std::string& caption) {
-    const auto& k = Katalog();
-    for (int i = 0; i < KatalogGroesse; ++i) {
-        const std::string& n = k[static_cast<size_t>(i)].Name;
-        if (n == caption || (n.size() > 1 && n[0] == 'K' && n.substr(1) == caption && i >= KatalogGroesse - 4))
-            return i;
-    }
-    return KatalogGroesse - 1;
-}
-
-std::string KnopfName(const std::string& caption, bool zweiter) {
-    return "B" + caption + (zweiter ? "_2" : "");
-}
-
 std::string VersionText() {
     return std::string("Diese Version von Quirlo3D wurde zuletzt am ") + VersionsDatum + " überarbeitet.";
 }
@@ -247,6 +191,12 @@ void HauptfensterAufbauen(Programm& P) {
     DistanzAufbauen(P);
     MaterialAufbauen(P);
     LagenAufbauen(P);
+}
+
+std::unique_ptr<Programm> NeuesProgramm(const Ports& ports) {
+    auto P = std::make_unique<Programm>(ports);
+    HauptfensterAufbauen(*P);
+    return P;
 }
 
 void FormActivate(Programm& P) {

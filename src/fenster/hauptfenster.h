@@ -2,33 +2,23 @@
 // the handlers of start-up, closing and the "Info" menu.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "model/programm.h"
+#include "programm/palette.h"
+#include "programm/programm.h"
 
 namespace q3d {
-
-struct Palettengruppe {
-    std::string Beschriftung;
-    int Plaetze;  // button places the label takes at the left of its first row
-    std::vector<std::string> Knoepfe;
-};
-
-// The 14 groups of the palette in reading order (272 buttons).
-const std::vector<Palettengruppe>& Palette();
-
-// Catalog index of a palette button's caption ("10x7" selects "K10x7").
-int IndexVonKnopf(const std::string& caption);
-
-// Element names: stone buttons are "B" + caption; the second buttons of 487
-// and 488 (in "8Eck") get the suffix "_2".
-std::string KnopfName(const std::string& caption, bool zweiter);
 
 inline constexpr const char* VersionsDatum = "20.01.2012";
 std::string VersionText();
 
+// Builds Form1-3, the panels and the menu of a program that was just made.
 void HauptfensterAufbauen(Programm& P);
+// A program on these ports with its windows built: how the Qt front end, the
+// run without a window, the tests and the benchmarks all start one.
+std::unique_ptr<Programm> NeuesProgramm(const Ports& ports);
 
 // Handlers.
 void FormActivate(Programm& P);

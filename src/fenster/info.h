@@ -1,7 +1,7 @@
 // The menu "Info": "Hilfe" tells what the clipboard's metafile picture is.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "kommando/kommandozeile.h"
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "fenster/hauptfenster.h"
-#include "layers/lagen_zustand.h"
+#include "programm/lagen_zustand.h"
 #include "material/vorrat.h"
 
 namespace q3d {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "catalog/vektor.h"
-#include "material/material_zustand.h"
-#include "view/szene.h"
+#include "programm/material_zustand.h"
+#include "programm/sicht_zustand.h"
 
 namespace q3d {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

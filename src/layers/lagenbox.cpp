@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "fenster/zahltext.h"
+#include "programm/zahltext.h"
 #include "layers/lagen.h"
 #include "layers/lageplan.h"
 #include "view/sicht.h"

@@ -3,7 +3,7 @@
 // building every time it is drawn.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

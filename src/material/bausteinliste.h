@@ -2,7 +2,7 @@
 // layer, and its export as a text file.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "material/ergaenzung_suche.h"
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

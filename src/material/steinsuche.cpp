@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "files/felder.h"
-#include "fenster/zahltext.h"
+#include "programm/zahltext.h"
 #include "layers/lagen.h"
 #include "layers/lageplan.h"
 #include "material/listen.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -1,6 +1,6 @@
 #include "material/vorratsanzeige.h"
 
-#include "fenster/hauptfenster.h"
+#include "programm/palette.h"
 #include "material/vorrat.h"
 
 namespace q3d {

@@ -1,7 +1,7 @@
 // Adding stones to the building and discarding it.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -2,7 +2,7 @@
 // the marked group about the three axes.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -3,7 +3,7 @@
 // turn deletes the source, so undo takes every step back one stone at a time.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -1,7 +1,7 @@
 // Deleting the marked stones and taking steps back.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

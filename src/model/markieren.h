@@ -1,7 +1,7 @@
 // Picking in the building view, marking stones and the reference point.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

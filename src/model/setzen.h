@@ -2,7 +2,7 @@
 // of it at a picked corner, and rebuilding a stored stone from three points.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

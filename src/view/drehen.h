@@ -2,7 +2,7 @@
 // reference vertex with the mouse on the preview.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -1,7 +1,7 @@
 // "Drucken": the picture of the building view on one page.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -4,7 +4,7 @@
 // strings them together; they are declared here for the tests.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

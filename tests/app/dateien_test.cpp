@@ -19,7 +19,7 @@
 #include "app/hauptfenster_qt.h"
 #include "app/testanwendung.h"
 #include "catalog/vektor.h"
-#include "fenster/zahltext.h"
+#include "programm/zahltext.h"
 
 using q3d::app::Hauptfenster;
 using q3d::test::Antworten;

@@ -18,7 +18,7 @@
 #include "app/hauptfenster_qt.h"
 #include "app/testanwendung.h"
 #include "catalog/vektor.h"
-#include "model/programm.h"
+#include "programm/programm.h"
 
 using q3d::app::Hauptfenster;
 using namespace q3d;

@@ -25,7 +25,7 @@
 #include "app/qt_leinwand.h"
 #include "app/testanwendung.h"
 #include "catalog/vektor.h"
-#include "model/programm.h"
+#include "programm/programm.h"
 
 using q3d::Punkt;
 using q3d::app::Hauptfenster;

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "fenster/zahltext.h"
+#include "programm/zahltext.h"
 #include "model/markieren.h"
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 
 namespace q3d::soak {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "soak_ports.h"
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 #include "welt.h"
 
 namespace q3d::soak {

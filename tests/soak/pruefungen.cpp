@@ -9,7 +9,7 @@
 #include "files/bauwerk_datei.h"
 #include "files/felder.h"
 #include "files/steinzeilen.h"
-#include "layers/lagen_zustand.h"
+#include "programm/lagen_zustand.h"
 #include "model/markieren.h"
 #include "view/sicht.h"
 #include "welt.h"

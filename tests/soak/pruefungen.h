@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "material/material_zustand.h"
+#include "programm/material_zustand.h"
 #include "buchfuehrung.h"
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d::soak {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "fenster/zahltext.h"
+#include "programm/zahltext.h"
 
 namespace q3d::soak {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/programm.h"
+#include "programm/programm.h"
 #include "platform/ansi_textdatei.h"
 #include "platform/ports.h"
 

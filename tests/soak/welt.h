@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "fenster/hauptfenster.h"
-#include "model/programm.h"
+#include "programm/programm.h"
 #include "soak_ports.h"
 
 namespace q3d::soak {
@@ -99,7 +99,7 @@ struct Welt {
         ports.bau = &bau;
         ports.model = &model;
         ports.lageplan = &lageplan;
-        P = std::make_unique<Programm>(ports);
+        P = NeuesProgramm(ports);
         Pz = P.get();
         FormActivate(*P);
     }

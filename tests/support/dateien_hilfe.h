@@ -15,7 +15,7 @@
 #include "material/vorrat.h"
 #include "model/bauen.h"
 #include "fenster/hauptfenster.h"
-#include "model/programm.h"
+#include "programm/programm.h"
 #include "support/doubles.h"
 
 namespace q3d::test {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/programm.h"
+#include "fenster/hauptfenster.h"
+#include "programm/programm.h"
 #include "platform/ansi_textdatei.h"
 #include "platform/ports.h"
 
@@ -257,7 +258,7 @@ struct Umgebung {
         ports.bau = &bau;
         ports.model = &model;
         ports.lageplan = &lageplan;
-        P = std::make_unique<Programm>(ports);
+        P = NeuesProgramm(ports);
     }
 };
 

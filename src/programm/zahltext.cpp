@@ -1,4 +1,4 @@
-#include "fenster/zahltext.h"
+#include "programm/zahltext.h"
 
 #include <charconv>
 #include <cmath>

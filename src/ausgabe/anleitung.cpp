@@ -1,4 +1,4 @@
-#include "kommando/anleitung.h"
+#include "ausgabe/anleitung.h"
 
 #include <algorithm>
 #include <cmath>

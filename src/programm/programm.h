@@ -7,37 +7,18 @@
 #include <string>
 
 #include "catalog/vektor.h"
-#include "files/datei_zustand.h"
-#include "fenster/formular.h"
-#include "fenster/zahltext.h"
-#include "layers/lagen_zustand.h"
-#include "material/material_zustand.h"
-#include "model/bauwerk.h"
-#include "model/editier_zustand.h"
+#include "programm/datei_zustand.h"
+#include "programm/formular.h"
+#include "programm/zahltext.h"
+#include "programm/lagen_zustand.h"
+#include "programm/material_zustand.h"
+#include "programm/bauwerk.h"
+#include "programm/editier_zustand.h"
 #include "platform/ansi_textdatei.h"
-#include "platform/ausgabe.h"
-#include "platform/ports.h"
-#include "view/szene.h"
+#include "platform/anschluesse.h"
+#include "programm/sicht_zustand.h"
 
 namespace q3d {
-
-// The ports this program talks through. The front end (or a test) owns the
-// objects; every pointer is set before the first handler runs.
-struct Ports {
-    Meldungen* meldungen = nullptr;
-    Dateiwahl* dateiwahl = nullptr;
-    Drucker* drucker = nullptr;
-    Zeitgeber* zeitgeber = nullptr;
-    Fortschritt* fortschritt = nullptr;
-    Zwischenablage* zwischenablage = nullptr;
-    Formulare* formulare = nullptr;
-    Textdatei* textdatei = nullptr;  // null: the program's own file on disk
-    Leinwand* bau = nullptr;       // image Bau, 1105 x 817
-    Leinwand* model = nullptr;     // image Model, 326 x 309
-    Leinwand* lageplan = nullptr;  // image Lageplan of the layer plan box
-    Bildausgabe* bildausgabe = nullptr;  // PNG files ("Bild exportieren", --image)
-    Dokument* dokument = nullptr;        // the building instructions as PDF
-};
 
 struct Programm {
     explicit Programm(Ports ports);

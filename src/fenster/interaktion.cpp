@@ -1,5 +1,5 @@
 // The dispatch tables of mouse, wheel, keys and timer.
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 
 #include <cmath>
 #include <numbers>

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "model/programm.h"
+#include "platform/anschluesse.h"
 
 namespace q3d {
 

@@ -1,4 +1,4 @@
-#include "fenster/formular.h"
+#include "programm/formular.h"
 
 #include <stdexcept>
 

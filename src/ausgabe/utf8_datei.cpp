@@ -1,4 +1,4 @@
-#include "kommando/utf8_datei.h"
+#include "ausgabe/utf8_datei.h"
 
 #include <cerrno>
 #include <cstdio>

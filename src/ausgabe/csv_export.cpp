@@ -1,8 +1,8 @@
-#include "kommando/csv_export.h"
+#include "ausgabe/csv_export.h"
 
 #include <algorithm>
 
-#include "model/bauwerk.h"
+#include "programm/bauwerk.h"
 
 namespace q3d {
 

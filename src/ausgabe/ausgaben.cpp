@@ -1,6 +1,6 @@
-#include "kommando/ausgaben.h"
+#include "ausgabe/ausgaben.h"
 
-#include "kommando/anleitung.h"
+#include "ausgabe/anleitung.h"
 
 namespace q3d {
 

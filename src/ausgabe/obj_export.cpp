@@ -1,10 +1,10 @@
-#include "kommando/obj_export.h"
+#include "ausgabe/obj_export.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "kommando/utf8_datei.h"
+#include "ausgabe/utf8_datei.h"
 #include "view/sicht.h"
 
 namespace q3d {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

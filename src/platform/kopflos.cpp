@@ -1,4 +1,4 @@
-#include "kommando/kopflos.h"
+#include "platform/kopflos.h"
 
 namespace q3d {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "catalog/vektor.h"
-#include "model/bauwerk.h"
+#include "programm/bauwerk.h"
 #include "platform/ports.h"
-#include "view/parallel.h"
+#include "platform/parallel.h"
 
 namespace q3d {
 

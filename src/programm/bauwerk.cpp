@@ -1,4 +1,4 @@
-#include "model/bauwerk.h"
+#include "programm/bauwerk.h"
 
 namespace q3d {
 

@@ -2,7 +2,7 @@
 // translates toolkit events into these calls.
 #pragma once
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 
