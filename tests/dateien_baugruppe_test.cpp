@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "fenster/hauptfenster.h"
+#include "fenster/interaktion.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
-#include "fenster/hauptfenster.h"
 #include "support/dateien_hilfe.h"
-#include "fenster/interaktion.h"
 
 using namespace q3d;
 using q3d::test::Arbeitsordner;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fenster/interaktion.h"
 #include "files/bauwerk_datei.h"
 #include "material/vorrat.h"
-#include "fenster/interaktion.h"
 #include "support/dateien_hilfe.h"
 #include "support/doubles.h"
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "fenster/interaktion.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
 #include "files/steinzeilen.h"
@@ -14,7 +15,6 @@
 #include "model/gruppe.h"
 #include "model/loeschen.h"
 #include "support/dateien_hilfe.h"
-#include "fenster/interaktion.h"
 
 using namespace q3d;
 using namespace q3d::test;

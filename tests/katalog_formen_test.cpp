@@ -12,8 +12,8 @@
 
 #include "catalog/katalog.h"
 #include "fenster/hauptfenster.h"
-#include "programm/bauwerk.h"
 #include "model/setzen.h"
+#include "programm/bauwerk.h"
 #include "support/doubles.h"
 
 using namespace q3d;

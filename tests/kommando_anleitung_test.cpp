@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <set>
 
+#include "ausgabe/anleitung.h"
+#include "ausgabe/ausgaben.h"
 #include "fenster/hauptfenster.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
 #include "files/steinzeilen.h"
-#include "ausgabe/anleitung.h"
 #include "kommando/ausfuehren.h"
-#include "ausgabe/ausgaben.h"
 #include "lagen_hilfe.h"
-#include "material/steinsuche.h"
 #include "material/listenfenster.h"
+#include "material/steinsuche.h"
 #include "material/vorrat.h"
 #include "support/arbeitsordner.h"
 #include "support/ausgabe_doubles.h"

@@ -1,7 +1,7 @@
 #include "lagen_hilfe.h"
 
-#include "material/vorrat.h"
 #include "fenster/interaktion.h"
+#include "material/vorrat.h"
 
 using namespace q3d;
 using namespace q3d::test;

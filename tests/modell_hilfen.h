@@ -11,11 +11,11 @@
 #include <tuple>
 
 #include "fenster/hauptfenster.h"
+#include "fenster/interaktion.h"
 #include "material/vorrat.h"
 #include "model/bauen.h"
 #include "model/markieren.h"
 #include "support/doubles.h"
-#include "fenster/interaktion.h"
 #include "view/sicht.h"
 
 namespace q3d::test {

@@ -4,14 +4,14 @@
 
 #include <random>
 
+#include "fenster/hauptfenster.h"
+#include "fenster/interaktion.h"
 #include "files/baugruppe_datei.h"
 #include "files/steinzeilen.h"
 #include "lagen_hilfe.h"
 #include "material/vorrat.h"
 #include "model/loeschen.h"
 #include "model/setzen.h"
-#include "fenster/interaktion.h"
-#include "fenster/hauptfenster.h"
 
 using namespace q3d;
 using namespace q3d::test;

@@ -6,9 +6,9 @@
 
 #include "app/qt_ausgabe.h"
 #include "app/qt_leinwand.h"
+#include "fenster/hauptfenster.h"
 #include "kommando/ausfuehren.h"
 #include "platform/kopflos.h"
-#include "fenster/hauptfenster.h"
 #include "programm/programm.h"
 
 namespace q3d::app {

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "programm/formular.h"
 #include "fenster/interaktion.h"
+#include "programm/formular.h"
 
 class QTableWidget;
 class QWidget;

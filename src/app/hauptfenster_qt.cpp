@@ -20,8 +20,8 @@
 
 #include "app/eingabe.h"
 #include "fenster/hauptfenster.h"
-#include "files/bauwerk_datei.h"
 #include "fenster/interaktion.h"
+#include "files/bauwerk_datei.h"
 
 namespace q3d::app {
 

@@ -1,9 +1,9 @@
 #include "fenster/hauptfenster.h"
 
+#include "ausgabe/ausgaben.h"
 #include "fenster/info.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
-#include "ausgabe/ausgaben.h"
 #include "layers/lagenbox.h"
 #include "material/listenfenster.h"
 #include "model/bauen.h"

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "fenster/hauptfenster.h"
-#include "programm/lagen_zustand.h"
 #include "material/vorrat.h"
+#include "programm/lagen_zustand.h"
 
 namespace q3d {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "programm/zahltext.h"
 #include "layers/lagen.h"
 #include "layers/lageplan.h"
+#include "programm/zahltext.h"
 #include "view/sicht.h"
 
 namespace q3d {

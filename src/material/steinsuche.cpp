@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "files/felder.h"
-#include "programm/zahltext.h"
 #include "layers/lagen.h"
 #include "layers/lageplan.h"
 #include "material/listen.h"
 #include "material/listenfenster.h"
+#include "programm/zahltext.h"
 #include "view/sicht.h"
 
 namespace q3d {

@@ -1,7 +1,7 @@
 #include "material/vorratsanzeige.h"
 
-#include "programm/palette.h"
 #include "material/vorrat.h"
+#include "programm/palette.h"
 
 namespace q3d {
 

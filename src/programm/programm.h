@@ -7,16 +7,16 @@
 #include <string>
 
 #include "catalog/vektor.h"
+#include "platform/anschluesse.h"
+#include "platform/ansi_textdatei.h"
+#include "programm/bauwerk.h"
 #include "programm/datei_zustand.h"
+#include "programm/editier_zustand.h"
 #include "programm/formular.h"
-#include "programm/zahltext.h"
 #include "programm/lagen_zustand.h"
 #include "programm/material_zustand.h"
-#include "programm/bauwerk.h"
-#include "programm/editier_zustand.h"
-#include "platform/ansi_textdatei.h"
-#include "platform/anschluesse.h"
 #include "programm/sicht_zustand.h"
+#include "programm/zahltext.h"
 
 namespace q3d {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "catalog/vektor.h"
-#include "programm/bauwerk.h"
-#include "platform/ports.h"
 #include "platform/parallel.h"
+#include "platform/ports.h"
+#include "programm/bauwerk.h"
 
 namespace q3d {
 

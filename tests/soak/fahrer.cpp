@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "programm/zahltext.h"
-#include "model/markieren.h"
 #include "fenster/interaktion.h"
+#include "model/markieren.h"
+#include "programm/zahltext.h"
 
 namespace q3d::soak {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "soak_ports.h"
 #include "fenster/interaktion.h"
+#include "soak_ports.h"
 #include "welt.h"
 
 namespace q3d::soak {

@@ -9,8 +9,8 @@
 #include "files/bauwerk_datei.h"
 #include "files/felder.h"
 #include "files/steinzeilen.h"
-#include "programm/lagen_zustand.h"
 #include "model/markieren.h"
+#include "programm/lagen_zustand.h"
 #include "view/sicht.h"
 #include "welt.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "programm/material_zustand.h"
 #include "buchfuehrung.h"
+#include "programm/material_zustand.h"
 #include "programm/programm.h"
 
 namespace q3d::soak {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "programm/programm.h"
 #include "platform/ansi_textdatei.h"
 #include "platform/ports.h"
+#include "programm/programm.h"
 
 namespace q3d::soak {
 

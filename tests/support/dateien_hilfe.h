@@ -12,9 +12,9 @@
 #include <string>
 
 #include "catalog/katalog.h"
+#include "fenster/hauptfenster.h"
 #include "material/vorrat.h"
 #include "model/bauen.h"
-#include "fenster/hauptfenster.h"
 #include "programm/programm.h"
 #include "support/doubles.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "fenster/hauptfenster.h"
-#include "programm/programm.h"
 #include "platform/ansi_textdatei.h"
 #include "platform/ports.h"
+#include "programm/programm.h"
 
 namespace q3d::test {
 
