@@ -3,6 +3,7 @@
 #include <set>
 
 #include "fenster/hauptfenster.h"
+#include "fenster/menue.h"
 #include "model/bauen.h"
 #include "support/doubles.h"
 
@@ -79,6 +80,20 @@ TEST(Hauptfenster, MenuItemsInOrder) {
     EXPECT_EQ(m[38].Punkt, "Ergänzung …");
     EXPECT_EQ(m.back().Punkt, "Version");
     EXPECT_EQ(m.back().Menue, "Info");
+}
+
+// Every command has its one row, in the order of the commands, with a
+// handler, and is enabled from the start: nothing is patched in later.
+TEST(Hauptfenster, EveryCommandHasOneCompleteRow) {
+    Umgebung u;
+    const auto& m = u.P->Menue;
+    for (size_t i = 0; i < m.size(); ++i) {
+        EXPECT_EQ(static_cast<size_t>(m[i].Id), i) << m[i].Punkt;
+        EXPECT_TRUE(static_cast<bool>(m[i].Aktion)) << m[i].Punkt;
+        EXPECT_TRUE(m[i].Aktiv) << m[i].Punkt;
+        EXPECT_EQ(&MenuePunkt(*u.P, m[i].Id), &m[i]);
+    }
+    EXPECT_EQ(static_cast<size_t>(Befehl::Version) + 1, m.size());
 }
 
 TEST(Hauptfenster, ClosingQuestions) {

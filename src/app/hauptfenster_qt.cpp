@@ -195,7 +195,7 @@ void Hauptfenster::MenueAufbauen() {
 
 void Hauptfenster::MenueAbgleichen() {
     for (size_t i = 0; i < menuepunkte_.size() && i < P_->Menue.size(); ++i)
-        menuepunkte_[i]->setEnabled(static_cast<bool>(P_->Menue[i].Aktion));
+        menuepunkte_[i]->setEnabled(P_->Menue[i].Aktiv);
 }
 
 QAction* Hauptfenster::Menuepunkt(const std::string& menue, const std::string& punkt) const {

@@ -1,19 +1,12 @@
 #include "fenster/hauptfenster.h"
 
-#include "ausgabe/ausgaben.h"
-#include "fenster/info.h"
-#include "files/baugruppe_datei.h"
+#include "fenster/menue.h"
 #include "files/bauwerk_datei.h"
 #include "layers/lagenbox.h"
 #include "material/listenfenster.h"
-#include "model/bauen.h"
 #include "model/distanz.h"
 #include "model/drehwinkel.h"
-#include "model/loeschen.h"
-#include "model/markieren.h"
-#include "model/pruefen.h"
 #include "model/setzen.h"
-#include "view/drucken.h"
 #include "view/sicht.h"
 #include <utility>
 
@@ -130,52 +123,6 @@ void FensterElemente(Formular& f) {
     balken.Hoehe = 17;
     balken.Sichtbar = false;
     f.Hinzufuegen(balken);
-}
-
-std::vector<Menueintrag> MenueTabelle() {
-    return {
-        {"&Datei", "Öffnen", "Eingabe1Click", Eingabe1Click},
-        {"&Datei", "Speichern unter", "Ausgabe1Click", Ausgabe1Click},
-        {"&Datei", "Speichern", "SpeichernClick", SpeichernClick},
-        {"&Datei", "Drucken", "Drucken1Click", Drucken1Click},
-        {"&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", SpeichernBaugruppe1Click},
-        {"&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click},
-        {"&Datei", "Bauanleitung als PDF …", "BauanleitungalsPDF1Click", BauanleitungalsPDF1Click},
-        {"&Datei", "Bild exportieren …", "Bildexportieren1Click", Bildexportieren1Click},
-        {"&Datei", "Beenden", "Beenden1Click", Beenden1Click},
-        {"Bearbeiten", "Kopieren", "Kopieren1Click", Kopieren1Click},
-        {"Bearbeiten", "Verschieben", "Verschieben1Click", Verschieben1Click},
-        {"Bearbeiten", "löschen", "lschen1Click", lschen1Click},
-        {"Bearbeiten", "alles löschen", "alleslschen1Click", alleslschen1Click},
-        {"Bearbeiten", "undo", "undo1Click", undo1Click},
-        {"Bearbeiten", "Prüfen", "Pruefen1Click", Pruefen1Click},
-        {"Markieren am RefPkt", "über", "ueber1Click", ueber1Click},
-        {"Markieren am RefPkt", "unter", "unter1Click", unter1Click},
-        {"Markieren am RefPkt", "vor", "vor1Click", vor1Click},
-        {"Markieren am RefPkt", "hinter", "hinter1Click", hinter1Click},
-        {"Markieren am RefPkt", "links", "links1Click", links1Click},
-        {"Markieren am RefPkt", "rechts", "rechts1Click", rechts1Click},
-        {"Markieren am RefPkt", "alles", "alles1Click", alles1Click},
-        {"Markieren am RefPkt", "RefPkt zentral", "RefPktzentral1Click", RefPktzentral1Click},
-        {"Drehen", "Stein", "Stein1Click", Stein1Click},
-        {"Drehen", "Baugruppe", "Baugruppe1Click", Baugruppe1Click},
-        {"Lagen", "Übersicht", "LagUebersiClick", {}},
-        {"Lagen", "Übersicht neu", "bersichtneu1Click", {}},
-        {"Lagen", "Lagen einfügen", "Lageneinfgen1Click", {}},
-        {"Lagen", "Lage am Ref.Pkt", "LageamRefPkt1Click", {}},
-        {"Lagen", "Lage am letzten Stn", "LageamletztenStn1Click", {}},
-        {"Lagen", "zurück zur Lage", "zurLage1Click", {}},
-        {"Material", "Vorgabe", "Vorgabe1Click", {}},
-        {"Material", "Vorrat", "Vorrat1Click", {}},
-        {"Material", "übrige Steine", "brigeSteine1Click", {}},
-        {"Material", "fehlende Steine", "fehlendeSteine1Click", {}},
-        {"Material", "Steinsuche", "Steinsuche1Click", {}},
-        {"Material", "Verbrauch", "Verbrauch1Click", {}},
-        {"Material", "Bausteinliste", "Bausteinliste1Click", {}},
-        {"Material", "Ergänzung …", "Ergaenzung1Click", {}},
-        {"Info", "Hilfe", "Hilfe1Click", Hilfe1Click},
-        {"Info", "Version", "Version1Click", Version1Click},
-    };
 }
 
 }  // namespace

@@ -263,13 +263,6 @@ void LagenBoxAufbauen(Formular& f) {
 void LagenAufbauen(Programm& P) {
     LagenBoxAufbauen(P.Form1);
     LageplanBoxAufbauen(P.Form1);
-    const std::pair<const char*, Handler> punkte[] = {
-        {"LagUebersiClick", LagUebersiClick},        {"bersichtneu1Click", bersichtneu1Click},
-        {"Lageneinfgen1Click", Lageneinfgen1Click},  {"LageamRefPkt1Click", LageamRefPkt1Click},
-        {"LageamletztenStn1Click", LageamletztenStn1Click}, {"zurLage1Click", zurLage1Click}};
-    for (const auto& [name, h] : punkte)
-        for (Menueintrag& m : P.Menue)
-            if (m.HandlerName == name) m.Aktion = h;
     LagenZustand& L = P.Lagen;
     L.LpSteine.reserve(LpSteinKapazitaet);
     L.LpFlaechen.reserve(LpFlKapazitaet);

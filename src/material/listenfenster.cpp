@@ -86,11 +86,6 @@ void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehen
         for (size_t s = 0; s < tab[z].size(); ++s) g.Gitter.Zellen[z][s] = tab[z][s];
 }
 
-void MenueAktion(Programm& P, const std::string& handler, Handler h) {
-    for (Menueintrag& m : P.Menue)
-        if (m.HandlerName == handler) m.Aktion = h;
-}
-
 namespace {
 
 void Hinweis(Programm& P, const char* text) { P.io.meldungen->Meldung(text); }
@@ -122,14 +117,6 @@ void MaterialAufbauen(Programm& P) {
     SteinsucheAufbauen(f);
     ErgaenzungAufbauen(f);
 
-    MenueAktion(P, "Vorgabe1Click", Vorgabe1Click);
-    MenueAktion(P, "Vorrat1Click", Vorrat1Click);
-    MenueAktion(P, "brigeSteine1Click", brigeSteine1Click);
-    MenueAktion(P, "fehlendeSteine1Click", fehlendeSteine1Click);
-    MenueAktion(P, "Verbrauch1Click", Verbrauch1Click);
-    MenueAktion(P, "Steinsuche1Click", Steinsuche1Click);
-    MenueAktion(P, "Bausteinliste1Click", Bausteinliste1Click);
-    MenueAktion(P, "Ergaenzung1Click", Ergaenzung1Click);
 }
 
 void Vorrat1Click(Programm& P) {

@@ -39,8 +39,6 @@ void FensterHoehe(Programm& P, const char* box, const char* gitter, int h, Hoehe
 // grid and shows the box; `linksOben` moves it to the top left corner first.
 void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r, bool linksOben);
 
-// Gives the menu item with this handler name its action.
-void MenueAktion(Programm& P, const std::string& handler, Handler h);
 
 // Adds the material group boxes to the main window (hidden) and gives the
 // menu "Material" its actions.

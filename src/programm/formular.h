@@ -82,12 +82,59 @@ struct Formular {
     Element& operator[](const std::string& name);  // the element must exist
 };
 
+// The commands of the main menu, in the order in which the menu shows them.
+enum class Befehl {
+    Oeffnen,
+    SpeichernUnter,
+    Speichern,
+    Drucken,
+    SpeichernBaugruppe,
+    AnbauBaugruppe,
+    Bauanleitung,
+    BildExportieren,
+    Beenden,
+    Kopieren,
+    Verschieben,
+    Loeschen,
+    AllesLoeschen,
+    Undo,
+    Pruefen,
+    MarkierenUeber,
+    MarkierenUnter,
+    MarkierenVor,
+    MarkierenHinter,
+    MarkierenLinks,
+    MarkierenRechts,
+    MarkierenAlles,
+    RefPktZentral,
+    DrehenStein,
+    DrehenBaugruppe,
+    LagenUebersicht,
+    UebersichtNeu,
+    LagenEinfuegen,
+    LageAmRefPkt,
+    LageAmLetztenStn,
+    ZurLage,
+    Vorgabe,
+    Vorrat,
+    UebrigeSteine,
+    FehlendeSteine,
+    Steinsuche,
+    Verbrauch,
+    Bausteinliste,
+    Ergaenzung,
+    Hilfe,
+    Version,
+};
+
 // One item of the main menu: the menus are built from this table.
 struct Menueintrag {
-    std::string Menue;    // "&Datei", "Bearbeiten", ...
-    std::string Punkt;    // "Öffnen", ...
+    Befehl Id;
+    std::string Menue;        // "&Datei", "Bearbeiten", ...
+    std::string Punkt;        // "Öffnen", ...
     std::string HandlerName;  // e.g. "Eingabe1Click"
-    Handler Aktion;       // empty: the item is shown disabled
+    Handler Aktion;
+    bool Aktiv = true;  // shown disabled while false
 };
 
 }  // namespace q3d

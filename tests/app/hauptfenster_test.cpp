@@ -21,6 +21,7 @@
 #include "app/hauptfenster_qt.h"
 #include "app/testanwendung.h"
 #include "fenster/hauptfenster.h"
+#include "fenster/menue.h"
 #include "model/bauen.h"
 
 using q3d::app::Hauptfenster;
@@ -210,7 +211,7 @@ private slots:
                 QVERIFY(punkt < int(tabelle.size()));
                 QCOMPARE(m->text(), Q(tabelle[punkt].Menue));
                 QCOMPARE(a->text(), Q(tabelle[punkt].Punkt));
-                QCOMPARE(a->isEnabled(), static_cast<bool>(tabelle[punkt].Aktion));
+                QCOMPARE(a->isEnabled(), tabelle[punkt].Aktiv);
                 ++punkt;
             }
         }
@@ -219,15 +220,13 @@ private slots:
         QVERIFY(fenster->Menuepunkt("&Datei", "Beenden")->isEnabled());
     }
 
-    void MenuItemWithoutActionIsDisabled() {
+    void DisabledMenuItemIsShownDisabled() {
         QAction* version = fenster->Menuepunkt("Info", "Version");
         QVERIFY(version->isEnabled());
-        for (q3d::Menueintrag& m : P().Menue)
-            if (m.Punkt == "Version") m.Aktion = {};
+        q3d::MenuePunkt(P(), q3d::Befehl::Version).Aktiv = false;
         fenster->Abgleichen();
         QVERIFY(!version->isEnabled());
-        for (q3d::Menueintrag& m : P().Menue)
-            if (m.Punkt == "Version") m.Aktion = q3d::Version1Click;
+        q3d::MenuePunkt(P(), q3d::Befehl::Version).Aktiv = true;
         fenster->Abgleichen();
         QVERIFY(version->isEnabled());
     }
