@@ -1,11 +1,10 @@
 // The dispatch tables of mouse, wheel, keys and timer.
 #include "fenster/interaktion.h"
+#include "fenster/menue.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "files/baugruppe_datei.h"
-#include "files/bauwerk_datei.h"
 #include "layers/lagenbox.h"
 #include "layers/lageplan.h"
 #include "model/gruppe.h"
@@ -227,39 +226,8 @@ Tastenwerte TastenwerteVon(Umschalt u) {
 
 void FormKeyDown(Programm& P, int taste, Umschalt u) {
     const Tastenwerte w = TastenwerteVon(u);
-    switch (taste) {
-        case TasteRueck: Zuruecknehmen(P); break;
-        case TasteEntf: MarkierteLoeschen(P); break;
-        case 'C':
-            if (P.Lagen.LageplanAktiv) {
-                LpZentrieren(P);
-                break;
-            }
-            BauZentrieren(P);
-            BauNeuAufbauen(P);
-            break;
-        case 'H': TasteVerschieben(P, 'h', w.s); break;
-        case 'V': TasteVerschieben(P, 'v', -w.s); break;
-        case 'R': TasteVerschieben(P, 'r', w.s); break;
-        case 'L': TasteVerschieben(P, 'l', -w.s); break;
-        case 'O': TasteVerschieben(P, 'o', w.s); break;
-        case 'U': TasteVerschieben(P, 'u', -w.s); break;
-        case 'X': ModellDrehen(P, 1, 90.0 / w.d); break;
-        case 'Y': ModellDrehen(P, 2, 90.0 / w.d); break;
-        case 'Z': ModellDrehen(P, 3, 90.0 / w.d); break;
-        case 'Q':
-            ModellDrehen(P, 1, w.phi);
-            ModellDrehen(P, 3, -w.phi);
-            break;
-        case 'W':
-            ModellDrehen(P, 1, w.phi);
-            ModellDrehen(P, 3, w.phi);
-            break;
-        case 'A': BaugruppeDateiAnbauen(P); break;
-        case 'B': BaugruppeDateiSpeichern(P); break;
-        case 'S': BauwerkSpeichern(P); break;
-        default: break;
-    }
+    for (const Tasteneintrag& t : TastenTabelle())
+        if (t.Taste == taste) return t.Aktion(P, w);
 }
 
 }  // namespace q3d

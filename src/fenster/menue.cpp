@@ -9,6 +9,7 @@
 #include "files/bauwerk_datei.h"
 #include "layers/lagen.h"
 #include "layers/lagenbox.h"
+#include "layers/lageplan.h"
 #include "material/bausteinliste.h"
 #include "material/ergaenzung.h"
 #include "material/listenfenster.h"
@@ -17,10 +18,13 @@
 #include "model/bauen.h"
 #include "model/distanz.h"
 #include "model/drehwinkel.h"
+#include "model/gruppe.h"
 #include "model/loeschen.h"
 #include "model/markieren.h"
 #include "model/pruefen.h"
+#include "view/drehen.h"
 #include "view/drucken.h"
+#include "view/sicht.h"
 
 namespace q3d {
 
@@ -68,6 +72,43 @@ std::vector<Menueintrag> MenueTabelle() {
         {Befehl::Hilfe, "Info", "Hilfe", "Hilfe1Click", Hilfe1Click},
         {Befehl::Version, "Info", "Version", "Version1Click", Version1Click},
     };
+}
+
+const std::vector<Tasteneintrag>& TastenTabelle() {
+    using W = const Tastenwerte&;
+    static const std::vector<Tasteneintrag> tasten = {
+        {TasteRueck, [](Programm& P, W) { Zuruecknehmen(P); }},
+        {TasteEntf, [](Programm& P, W) { MarkierteLoeschen(P); }},
+        {'C',
+         [](Programm& P, W) {
+             if (P.Lagen.LageplanAktiv) return LpZentrieren(P);
+             BauZentrieren(P);
+             BauNeuAufbauen(P);
+         }},
+        {'H', [](Programm& P, W w) { TasteVerschieben(P, 'h', w.s); }},
+        {'V', [](Programm& P, W w) { TasteVerschieben(P, 'v', -w.s); }},
+        {'R', [](Programm& P, W w) { TasteVerschieben(P, 'r', w.s); }},
+        {'L', [](Programm& P, W w) { TasteVerschieben(P, 'l', -w.s); }},
+        {'O', [](Programm& P, W w) { TasteVerschieben(P, 'o', w.s); }},
+        {'U', [](Programm& P, W w) { TasteVerschieben(P, 'u', -w.s); }},
+        {'X', [](Programm& P, W w) { ModellDrehen(P, 1, 90.0 / w.d); }},
+        {'Y', [](Programm& P, W w) { ModellDrehen(P, 2, 90.0 / w.d); }},
+        {'Z', [](Programm& P, W w) { ModellDrehen(P, 3, 90.0 / w.d); }},
+        {'Q',
+         [](Programm& P, W w) {
+             ModellDrehen(P, 1, w.phi);
+             ModellDrehen(P, 3, -w.phi);
+         }},
+        {'W',
+         [](Programm& P, W w) {
+             ModellDrehen(P, 1, w.phi);
+             ModellDrehen(P, 3, w.phi);
+         }},
+        {'A', [](Programm& P, W) { BaugruppeDateiAnbauen(P); }},
+        {'B', [](Programm& P, W) { BaugruppeDateiSpeichern(P); }},
+        {'S', [](Programm& P, W) { BauwerkSpeichern(P); }},
+    };
+    return tasten;
 }
 
 Menueintrag& MenuePunkt(Programm& P, Befehl b) {

@@ -1,9 +1,12 @@
-// The main menu as one table: every command with its menu, caption, handler
-// and state. The Qt front end builds the menu bar from it.
+// The main menu and the keys of the main window, each as one table: every
+// command with its menu, caption, handler and state, every key with what it
+// does. The Qt front end builds the menu bar from the first.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "fenster/interaktion.h"
 #include "programm/programm.h"
 
 namespace q3d {
@@ -12,5 +15,13 @@ std::vector<Menueintrag> MenueTabelle();
 
 // The item of a command (every command has one).
 Menueintrag& MenuePunkt(Programm& P, Befehl b);
+
+struct Tasteneintrag {
+    int Taste;  // the capital letter, TasteRueck or TasteEntf
+    std::function<void(Programm&, const Tastenwerte&)> Aktion;
+};
+
+// The keys that FormKeyDown acts on; any other key does nothing.
+const std::vector<Tasteneintrag>& TastenTabelle();
 
 }  // namespace q3d
