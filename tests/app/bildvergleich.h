@@ -1,18 +1,21 @@
-// Comparing pictures pixel for pixel in the front-end tests: on a mismatch
-// the actual picture and a difference picture go to a folder beside the
-// test program (the build folder).
+// Comparing pictures pixel for pixel in the front-end tests, with one rule
+// for every test: on a mismatch the picture drawn (NAME.ist.png) and a
+// difference picture (NAME.diff.png) go to the folder `bilder` beside the
+// test programs, where tools/referenzen-annehmen finds them.
 #pragma once
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <algorithm>
 
 namespace q3d::test {
 
-inline QString Bilderordner(const QString& name) {
-    const QString ordner = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+inline QString Abweichungsordner() {
+    const QString ordner = QCoreApplication::applicationDirPath() + QStringLiteral("/bilder");
     QDir().mkpath(ordner);
     return ordner;
 }
@@ -48,13 +51,41 @@ inline QImage Differenzbild(const QImage& ist, const QImage& soll) {
     return d;
 }
 
-// Writes name.ist.png and, given the expected picture, name.diff.png into
-// the folder; returns where the actual picture went.
-inline QString AbweichungSchreiben(const QString& ordner, const QString& name, const QImage& ist, const QImage& soll) {
-    const QString basis = ordner + QLatin1Char('/') + name;
+// Empty when the pictures are equal; otherwise writes the picture drawn and
+// the difference (none without an expected picture) and says where:
+//   QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
+inline QString Abweichung(const QImage& ist, const QImage& soll, const QString& name) {
+    const qsizetype anders = soll.isNull() ? -1 : Unterschiede(ist, soll);
+    if (anders == 0) return {};
+    const QString basis = Abweichungsordner() + QLatin1Char('/') + name;
     Vergleichbar(ist).save(basis + QStringLiteral(".ist.png"));
-    if (!soll.isNull()) Differenzbild(ist, soll).save(basis + QStringLiteral(".diff.png"));
-    return basis + QStringLiteral(".ist.png");
+    if (soll.isNull()) return QStringLiteral("%1: nothing to compare with; the picture drawn is %2.ist.png").arg(name, basis);
+    Differenzbild(ist, soll).save(basis + QStringLiteral(".diff.png"));
+    return QStringLiteral("%1: %2 pixels differ (%3x%4 drawn, %5x%6 expected); see %7.ist.png and .diff.png")
+        .arg(name)
+        .arg(anders)
+        .arg(ist.width())
+        .arg(ist.height())
+        .arg(soll.width())
+        .arg(soll.height())
+        .arg(basis);
+}
+
+// Against the reference picture tests/data/bilder/NAME.png.
+inline QString ReferenzAbweichung(const QImage& ist, const QString& name) {
+    return Abweichung(ist, QImage(QStringLiteral(Q3D_TESTDATEN "/bilder/") + name + QStringLiteral(".png")), name);
+}
+
+// The reference pictures are drawn with DejaVu Sans (tools/install-deps
+// installs it). Empty when the application's font really is that font;
+// otherwise says which font the system gave instead, so that a test fails
+// for the font and not with a count of differing pixels.
+inline QString SchriftAbweichung() {
+    const QString gegeben = QFontInfo(QGuiApplication::font()).family();
+    if (gegeben == QStringLiteral("DejaVu Sans")) return {};
+    return QStringLiteral("the reference pictures need the font \"DejaVu Sans\" (fonts-dejavu-core), "
+                          "but the system gives \"%1\"")
+        .arg(gegeben);
 }
 
 }  // namespace q3d::test

@@ -1,11 +1,8 @@
 // The layers in the real program: layer plans of small buildings drawn on
 // the real canvas and compared pixel for pixel with the references in
-// tests/data, and the layer box and the plan driven through the main window.
-//
-// On a mismatch the picture drawn and a difference picture are written
-// beside the reference (*.ist.png, *.diff.png). With Q3D_REFERENZ_NEU=1 the
-// pictures drawn become the new references. With Q3D_LAGEPLANFOTO set to a
-// path, the window with a layer plan is written there (the README's picture).
+// tests/data/bilder, and the layer box and the plan driven through the main
+// window. With Q3D_LAGEPLANFOTO set to a path, the window with a layer plan
+// is written there (the README's picture).
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -16,6 +13,7 @@
 #include <memory>
 
 #include "app/antworten.h"
+#include "app/bildvergleich.h"
 #include "app/bild_widget.h"
 #include "app/hauptfenster_qt.h"
 #include "app/qt_leinwand.h"
@@ -61,37 +59,6 @@ void Rampe(Programm& P, double x, double y0, double z, int farbe) {
 
 QString Daten(const QString& name) { return QStringLiteral(Q3D_TESTDATEN "/") + name; }
 
-// Compares with the reference; writes the picture and the difference beside
-// it when they differ.
-void Vergleichen(const QImage& ist, const QString& name) {
-    const QString referenz = Daten(name + ".png");
-    if (qEnvironmentVariableIntValue("Q3D_REFERENZ_NEU")) QVERIFY(ist.save(referenz, "PNG"));
-    const QImage soll = QImage(referenz).convertToFormat(QImage::Format_RGB32);
-    const QImage bild = ist.convertToFormat(QImage::Format_RGB32);
-    QVERIFY2(!soll.isNull(), qPrintable("no reference " + referenz));
-    int anders = 0;
-    QImage diff(bild.size(), QImage::Format_RGB32);
-    diff.fill(Qt::white);
-    if (soll.size() == bild.size())
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                if (soll.pixel(x, y) != bild.pixel(x, y)) {
-                    ++anders;
-                    diff.setPixel(x, y, qRgb(255, 0, 0));
-                }
-    if (soll.size() != bild.size() || anders > 0) {
-        bild.save(Daten(name + ".ist.png"), "PNG");
-        diff.save(Daten(name + ".diff.png"), "PNG");
-        QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ (size %3x%4, reference %5x%6)")
-                             .arg(name)
-                             .arg(anders)
-                             .arg(bild.width())
-                             .arg(bild.height())
-                             .arg(soll.width())
-                             .arg(soll.height())));
-    }
-}
-
 // The program with recording doubles, but the plan drawn on the real canvas,
 // 420 x 300 pixels.
 struct Plan {
@@ -112,6 +79,59 @@ struct Plan {
         return leinwand.Bild();
     }
 };
+
+// The plans compared with their reference pictures: the building, the
+// layer shown, and the layers and plan stones that come out.
+struct Planvorlage {
+    const char* name;
+    void (*bauen)(Programm& P);
+    int lage;
+    int lagenzahl;  // layers plus one
+    size_t steine;  // stones of the plan
+};
+
+const std::vector<Planvorlage>& Planvorlagen() {
+    static const std::vector<Planvorlage> vorlagen = {
+        // Two layers of a wall in bond: the stones below, flush with the
+        // layer, come out white; the layer's stones are named and listed.
+        {"lageplan_zwei_lagen",
+         [](Programm& P) {
+             Setzen(P, "5", 0, 0, 0, 0);
+             Setzen(P, "4", 75, 0, 0, 1);
+             Setzen(P, "1", 125, 0, 0, 0);
+             Setzen(P, "4", 0, 25, 0, 2);
+             Setzen(P, "5", 50, 25, 0, 1);
+             Setzen(P, "19", 125, 25, 0, 0);
+         },
+         2, 3, 6},
+        // Names on one pixel: two equal ones counted, different ones moved
+        // apart, a close row moved up and down.
+        {"lageplan_namen",
+         [](Programm& P) {
+             Setzen(P, "1", 0, 0, 0, 0);
+             Setzen(P, "1", 0, 0, 0, 0);
+             Setzen(P, "2", 40, 0, 0, 1);
+             Setzen(P, "18", 40, 0, 0, 1);
+             for (int i = 0; i < 4; ++i) Setzen(P, "83", 90 + i * 6.25, 0, 0, 2);
+         },
+         1, 2, 8},
+        // Stones of the layer below that reach up into it: a tall column and
+        // a slope, white below the layer and shaded above; and the reference
+        // point. The bottoms of column, ramp and cube make layer 1; the beam
+        // on the cube opens layer 2.
+        {"lageplan_von_unten",
+         [](Programm& P) {
+             Setzen(P, "35", 0, 0, 0, 1);
+             Rampe(P, 30, 0, 0, 0);
+             Setzen(P, "1", 30, 0, 40, 2);
+             Setzen(P, "4", 30, 25, 40, 0);
+             P.RefPkt = {80, 50, 65};
+             P.RefPktGesetzt = true;
+         },
+         2, 3, 4},
+    };
+    return vorlagen;
+}
 
 }  // namespace
 
@@ -154,6 +174,8 @@ class LagenTest : public QObject {
 private slots:
     void initTestCase() {
         q3d::test::TestanwendungEinrichten();
+        const QString schrift = test::SchriftAbweichung();
+        QVERIFY2(schrift.isEmpty(), qPrintable(schrift));
     }
 
     void init() {
@@ -166,47 +188,21 @@ private slots:
 
     void cleanup() { fenster.reset(); }
 
-    // Two layers of a wall in bond: the stones below, flush with the layer,
-    // come out white; the layer's stones are named and listed.
-    void PlanOfTwoLayers() {
-        Plan p;
-        Setzen(p.P, "5", 0, 0, 0, 0);
-        Setzen(p.P, "4", 75, 0, 0, 1);
-        Setzen(p.P, "1", 125, 0, 0, 0);
-        Setzen(p.P, "4", 0, 25, 0, 2);
-        Setzen(p.P, "5", 50, 25, 0, 1);
-        Setzen(p.P, "19", 125, 25, 0, 0);
-        Vergleichen(p.Zeigen(2), QStringLiteral("lageplan_zwei_lagen"));
+    void PlansAsTheReferences_data() {
+        QTest::addColumn<int>("nummer");
+        for (size_t i = 0; i < Planvorlagen().size(); ++i) QTest::newRow(Planvorlagen()[i].name) << static_cast<int>(i);
     }
 
-    // Names on one pixel: two equal ones counted, different ones moved apart,
-    // a close row moved up and down.
-    void PlanWithCollidingNames() {
+    void PlansAsTheReferences() {
+        QFETCH(int, nummer);
+        const Planvorlage& v = Planvorlagen()[static_cast<size_t>(nummer)];
         Plan p;
-        Setzen(p.P, "1", 0, 0, 0, 0);
-        Setzen(p.P, "1", 0, 0, 0, 0);
-        Setzen(p.P, "2", 40, 0, 0, 1);
-        Setzen(p.P, "18", 40, 0, 0, 1);
-        for (int i = 0; i < 4; ++i) Setzen(p.P, "83", 90 + i * 6.25, 0, 0, 2);
-        Vergleichen(p.Zeigen(1), QStringLiteral("lageplan_namen"));
-    }
-
-    // Stones of the layer below that reach up into it: a tall column and a
-    // slope, white below the layer and shaded above; and the reference point.
-    void PlanWithStonesFromBelow() {
-        Plan p;
-        Setzen(p.P, "35", 0, 0, 0, 1);
-        Rampe(p.P, 30, 0, 0, 0);
-        Setzen(p.P, "1", 30, 0, 40, 2);
-        Setzen(p.P, "4", 30, 25, 40, 0);
-        p.P.RefPkt = {80, 50, 65};
-        p.P.RefPktGesetzt = true;
-        const QImage& bild = p.Zeigen(2);
-        // The bottoms of column, ramp and cube make layer 1; the beam on the
-        // cube opens layer 2.
-        QCOMPARE(p.P.Lagen.Lagenzahl, 3);
-        QCOMPARE(p.P.Lagen.LpSteine.size(), size_t(4));
-        Vergleichen(bild, QStringLiteral("lageplan_von_unten"));
+        v.bauen(p.P);
+        const QImage& bild = p.Zeigen(v.lage);
+        QCOMPARE(p.P.Lagen.Lagenzahl, v.lagenzahl);
+        QCOMPARE(p.P.Lagen.LpSteine.size(), v.steine);
+        const QString abweichung = test::ReferenzAbweichung(bild, QString::fromLatin1(v.name));
+        QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
     }
 
     // Three layers built by clicks; the overview with an alias typed into the

@@ -1,8 +1,8 @@
 // Small buildings and previews drawn by the core on the Qt canvas and
 // compared pixel for pixel with the references in tests/data/bilder. On a
-// mismatch the picture drawn (name.ist.png) and a difference picture
-// (name.diff.png, differing pixels red) go to "referenzbilder" beside this
-// test program; tools/referenzen-annehmen makes them the new references.
+// mismatch the picture drawn and a difference picture go to the folder of
+// app/bildvergleich.h; tools/referenzen-annehmen makes them the new
+// references.
 #include <QtTest>
 #include <functional>
 #include <string>
@@ -130,7 +130,11 @@ const std::vector<Vorlage>& Vorlagen() {
 class ReferenzbilderTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { app::AnwendungEinrichten(*qApp); }
+    void initTestCase() {
+        app::AnwendungEinrichten(*qApp);
+        const QString schrift = test::SchriftAbweichung();
+        QVERIFY2(schrift.isEmpty(), qPrintable(schrift));
+    }
 
     void PicturesAsTheReferences_data() {
         QTest::addColumn<int>("nummer");
@@ -142,19 +146,8 @@ private slots:
         const Vorlage& v = Vorlagen()[static_cast<size_t>(nummer)];
         Zeichenplatz z;
         const QImage ist = v.zeichnen(z).copy();
-        const QString name = QString::fromLatin1(v.name);
-        const QString referenz = QStringLiteral(Q3D_TESTDATEN "/bilder/") + name + QStringLiteral(".png");
-        const QImage soll(referenz);
-        const QString ordner = test::Bilderordner(QStringLiteral("referenzbilder"));
-        if (soll.isNull()) {
-            test::AbweichungSchreiben(ordner, name, ist, QImage());
-            QFAIL(qPrintable(QStringLiteral("no reference %1; the picture drawn is in %2").arg(referenz, ordner)));
-        }
-        const qsizetype anders = test::Unterschiede(ist, soll);
-        if (anders != 0) {
-            test::AbweichungSchreiben(ordner, name, ist, soll);
-            QFAIL(qPrintable(QStringLiteral("%1 pixels differ from %2; see %3").arg(anders).arg(referenz, ordner)));
-        }
+        const QString abweichung = test::ReferenzAbweichung(ist, QString::fromLatin1(v.name));
+        QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
     }
 };
 

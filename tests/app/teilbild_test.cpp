@@ -128,10 +128,9 @@ private slots:
             P.Sicht.AktSzene = &sz;
             SzeneZeichnen(P);
             const QImage ganz = q.bau.Bild();
-            if (test::Unterschiede(teil, ganz) != 0) {
-                const QString wo = test::AbweichungSchreiben(test::Bilderordner(QStringLiteral("abweichungen")), QStringLiteral("teilbild"), teil, ganz);
-                QFAIL(qPrintable(QStringLiteral("placement %1 differs from the complete picture: %2").arg(k).arg(wo)));
-            }
+            const QString abweichung = test::Abweichung(teil, ganz, QStringLiteral("teilbild"));
+            QVERIFY2(abweichung.isEmpty(),
+                     qPrintable(QStringLiteral("placement %1 differs from the complete picture: %2").arg(k).arg(abweichung)));
         }
         qInfo("%d placed, %d partly drawn, %d with old faces in another order", gesetzt, teilweise, umgestellt);
         if (qEnvironmentVariableIsSet("Q3D_TEILBILD")) q.bau.Bild().save(qEnvironmentVariable("Q3D_TEILBILD"));
