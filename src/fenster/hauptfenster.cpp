@@ -3,6 +3,7 @@
 #include "fenster/info.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
+#include "files/wiederherstellung.h"
 #include "kommando/ausgaben.h"
 #include "layers/lagenbox.h"
 #include "material/listenfenster.h"
@@ -280,7 +281,9 @@ bool FormClose(Programm& P) {
     if (!P.io.meldungen->Frage("Quirlo3D schließen?")) return false;
     // A save that fails keeps the window open: closing now would lose the
     // building, and the error box has told the builder why.
-    if (P.AnzSteine > 1 && P.io.meldungen->Frage(P.Titel + " speichern?")) return BauwerkSpeichern(P);
+    if (P.AnzSteine > 1 && P.io.meldungen->Frage(P.Titel + " speichern?") && !BauwerkSpeichern(P)) return false;
+    // A normal end: the building is saved or the builder chose not to.
+    WiederherstellungBeenden(P);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "catalog/vektor.h"
 #include "files/datei_zustand.h"
+#include "files/wiederherstellung_zustand.h"
 #include "fenster/formular.h"
 #include "fenster/zahltext.h"
 #include "layers/lagen_zustand.h"
@@ -64,6 +65,7 @@ struct Programm {
     LagenZustand Lagen;          // layer table, layer plan
     MaterialZustand Material;    // boxes, stock, use counts, lists
     DateiZustand Dateien;        // what the file dialogs remember
+    WiederherstellungZustand Wiederherstellung;  // the recovery copy after a crash
 
     // The windows as data: the main window and the two dialogs.
     Formular Form1;
