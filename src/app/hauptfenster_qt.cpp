@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 #include "app/eingabe.h"
+#include "app/wiederherstellung_qt.h"
 #include "fenster/hauptfenster.h"
 #include "fenster/interaktion.h"
 #include "files/bauwerk_datei.h"
@@ -105,6 +106,7 @@ Hauptfenster::~Hauptfenster() {
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     zeitgeber_.Ein(false);
+    wiederherstellung_.reset();
     ansichten_.clear();
     // The widgets go while the state they show still exists.
     delete takeCentralWidget();
@@ -164,6 +166,12 @@ void Hauptfenster::Aufrufen(const Handler& h) {
         aktivierungNachholen_ = false;
         Aufrufen(FormActivate);
     }
+    if (tiefe_ == 0 && wiederherstellung_) wiederherstellung_->NachEreignis();
+}
+
+bool Hauptfenster::WiederherstellungStarten() {
+    wiederherstellung_ = std::make_unique<Wiederherstellung>(*this);
+    return wiederherstellung_->Starten();
 }
 
 void Hauptfenster::Abgleichen() {

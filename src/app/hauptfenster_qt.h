@@ -20,6 +20,8 @@ class QScrollArea;
 
 namespace q3d::app {
 
+class Wiederherstellung;
+
 class Hauptfenster final : public QMainWindow, public Formulare {
     Q_OBJECT
 public:
@@ -35,6 +37,12 @@ public:
     // data; the one road from an event into the core.
     void Aufrufen(const Handler& h);
     void Abgleichen();
+    bool ImAufruf() const { return tiefe_ > 0; }
+
+    // Turns on the recovery after a crash and asks about copies left by
+    // programs that no longer run; true when a building was restored. The
+    // program does this at start; a window without it writes no copies.
+    bool WiederherstellungStarten();
 
     // Opens a construction file given on the command line, as "Öffnen"
     // would after choosing it: its folder becomes the working directory.
@@ -69,6 +77,7 @@ private:
     QtBildausgabe bildausgabe_;
     QtDokument dokument_;
     std::unique_ptr<Programm> P_;
+    std::unique_ptr<Wiederherstellung> wiederherstellung_;
 
     QScrollArea* rolle_ = nullptr;
     QWidget* flaeche_ = nullptr;

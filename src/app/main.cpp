@@ -33,7 +33,10 @@ int main(int argc, char** argv) {
     q3d::app::AnwendungEinrichten(app);
     q3d::app::Hauptfenster fenster;
     fenster.show();
+    // A building restored after a crash is not replaced unasked by the file
+    // of the command line.
+    const bool wiederhergestellt = fenster.WiederherstellungStarten();
     // quirlo3d Haus.q3d opens that building, as a desktop program does.
-    if (!o.Datei.empty()) fenster.DateiOeffnen(QFile::decodeName(o.Datei.c_str()));
+    if (!o.Datei.empty() && !wiederhergestellt) fenster.DateiOeffnen(QFile::decodeName(o.Datei.c_str()));
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "fenster/menue.h"
 #include "files/bauwerk_datei.h"
+#include "files/wiederherstellung.h"
 #include "layers/lagenbox.h"
 #include "material/listenfenster.h"
 #include "model/distanz.h"
@@ -177,7 +178,9 @@ bool FormClose(Programm& P) {
     if (!P.io.meldungen->Frage("Quirlo3D schließen?")) return false;
     // A save that fails keeps the window open: closing now would lose the
     // building, and the error box has told the builder why.
-    if (P.AnzSteine > 1 && P.io.meldungen->Frage(P.Titel + " speichern?")) return BauwerkSpeichern(P);
+    if (P.AnzSteine > 1 && P.io.meldungen->Frage(P.Titel + " speichern?") && !BauwerkSpeichern(P)) return false;
+    // A normal end: the building is saved or the builder chose not to.
+    WiederherstellungBeenden(P);
     return true;
 }
 

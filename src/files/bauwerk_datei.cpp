@@ -4,6 +4,7 @@
 
 #include "files/felder.h"
 #include "files/steinzeilen.h"
+#include "files/wiederherstellung.h"
 #include "material/vorrat.h"
 #include "model/bauen.h"
 #include "view/sicht.h"
@@ -174,6 +175,7 @@ std::vector<std::string> BauwerkZeilen(const Programm& P) {
 bool BauwerkSchreiben(Programm& P, const std::string& pfad) {
     if (!ZeilenSchreiben(P, BauwerkZeilen(P), pfad)) return false;
     P.AnzHist = 0;
+    BauwerkUnveraendert(P);
     TitelZeichnen(P);
     return true;
 }
@@ -196,6 +198,7 @@ bool BauwerkLesen(Programm& P, const std::string& pfad) {
     BauNeuAufbauen(P);
     P.RefEcke = -1;
     if (P.Material.VorgabeAktiv == 1) VorratBerechnen(P);
+    BauwerkUnveraendert(P);
     return true;
 }
 

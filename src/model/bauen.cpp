@@ -1,5 +1,6 @@
 #include "model/bauen.h"
 
+#include "files/wiederherstellung.h"
 #include "material/vorrat.h"
 #include "view/sicht.h"
 
@@ -56,6 +57,7 @@ void BauwerkVerwerfen(Programm& P) {
     P.Lagen.Lagenzahl = 1;
     VorgabeLoeschen(P);
     ModellText(P);
+    BauwerkUnveraendert(P);
 }
 
 void alleslschen1Click(Programm& P) { BauwerkVerwerfen(P); }

@@ -16,6 +16,7 @@
 #include "programm/lagen_zustand.h"
 #include "programm/material_zustand.h"
 #include "programm/sicht_zustand.h"
+#include "programm/wiederherstellung_zustand.h"
 #include "programm/zahltext.h"
 
 namespace q3d {
@@ -45,6 +46,7 @@ struct Programm {
     LagenZustand Lagen;          // layer table, layer plan
     MaterialZustand Material;    // boxes, stock, use counts, lists
     DateiZustand Dateien;        // what the file dialogs remember
+    WiederherstellungZustand Wiederherstellung;  // the recovery copy after a crash
 
     // The windows as data: the main window and the two dialogs.
     Formular Form1;
