@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps clean screenshot catalog fuzz install anleitung soak soak-speicher
+.PHONY: run test check bench build deps clean screenshot catalog fuzz install anleitung soak soak-speicher
 
 deps:
 	@tools/install-deps
@@ -19,6 +19,10 @@ test: deps
 	rm -rf $(BUILD)
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# While working: builds what changed and runs every test.
+check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The README's pictures, drawn offscreen: the main window with a wall of ten
