@@ -1,9 +1,11 @@
 // The writing on the layer plan: the names at the stones, the reference
 // point, and the heading with the layer's stone table.
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "layers/lageplan.h"
-#include "layers/lageplan_baum.h"
 #include "material/listen.h"
 
 namespace q3d {
@@ -92,27 +94,26 @@ struct Ordner {
     }
 };
 
-// Step 3: labels of one row that overlap are moved apart vertically.
+// Step 3: labels of one row that overlap are moved apart vertically. The
+// rows come in the order their first labels have in the list, each row
+// from left to right, labels at the same x in list order: the in-order walk
+// of a tree in which a label goes left of every label of its row further
+// right than itself. A tree of a row handed over from left to right would
+// be one long chain, so each row is sorted instead.
 void ZeilenEntzerren(std::vector<LpText>& T, Leinwand& c) {
     for (LpText& t : T) t.Link1 = t.Link2 = t.Link3 = -1;
-    for (int neu = 1; neu < static_cast<int>(T.size()); ++neu) {
-        int k = 0;
-        for (;;) {
-            LpText& knoten = T[static_cast<size_t>(k)];
-            std::int32_t& link = knoten.y != T[static_cast<size_t>(neu)].y ? knoten.Link3
-                                 : knoten.x > T[static_cast<size_t>(neu)].x ? knoten.Link1
-                                                                            : knoten.Link2;
-            if (link < 0) {
-                link = neu;
-                break;
-            }
-            k = link;
-        }
+    std::map<int, size_t> zeileVon;  // y -> row
+    std::vector<Ex> zeilen;
+    for (int n = 0; n < static_cast<int>(T.size()); ++n) {
+        const auto [it, neu] = zeileVon.try_emplace(T[static_cast<size_t>(n)].y, zeilen.size());
+        if (neu) zeilen.emplace_back();
+        zeilen[it->second].push_back(n);
     }
-    // Only the first label of a row carries the link to the next row.
-    for (int zeile = 0; zeile >= 0; zeile = T[static_cast<size_t>(zeile)].Link3) {
+    for (Ex& zeile : zeilen) {
+        std::stable_sort(zeile.begin(), zeile.end(),
+                         [&](int a, int b) { return T[static_cast<size_t>(a)].x < T[static_cast<size_t>(b)].x; });
         int vorige = -1;
-        Inorder(T, zeile, &LpText::Link1, &LpText::Link2, [&](int n) {
+        for (int n : zeile) {
             LpText& t = T[static_cast<size_t>(n)];
             if (vorige >= 0) {
                 LpText& v = T[static_cast<size_t>(vorige)];
@@ -128,7 +129,37 @@ void ZeilenEntzerren(std::vector<LpText>& T, Leinwand& c) {
                 }
             }
             vorige = n;
-        });
+        }
+    }
+}
+
+// Step 1: the tree of the labels by pixel. Walking it from label 0, a new
+// label passes every label elsewhere by its elsewhere link, and at its own
+// pixel every label of another text by the other-kind link and every label
+// of its text by the same-kind link. So the first label of each pixel is on
+// the chain of elsewhere links from label 0, in list order; from it the
+// other-kind links lead through the first label of each text there; from
+// that the same-kind links through the others of that text. Each new label
+// is hung at the end of its chain at once, found by pixel and text, instead
+// of walking the chains, which are as long as the plan has pixels.
+void BaumBauen(std::vector<LpText>& T) {
+    std::map<std::pair<int, int>, int> letzteArt;                       // pixel -> last of the other-kind chain
+    std::map<std::tuple<int, int, std::string>, int> letzteGleiche;    // pixel and text -> last of that text
+    int letzteStelle = -1;                                               // end of the elsewhere chain
+    for (int neu = 0; neu < static_cast<int>(T.size()); ++neu) {
+        const LpText& t = T[static_cast<size_t>(neu)];
+        const auto [art, ersteHier] = letzteArt.try_emplace({t.x, t.y}, neu);
+        const auto [gleich, ersteArt] = letzteGleiche.try_emplace({t.x, t.y, t.Text}, neu);
+        if (ersteHier) {
+            if (letzteStelle >= 0) T[static_cast<size_t>(letzteStelle)].Link3 = neu;
+            letzteStelle = neu;
+        } else if (!ersteArt) {
+            T[static_cast<size_t>(gleich->second)].Link1 = neu;
+            gleich->second = neu;
+        } else {
+            T[static_cast<size_t>(art->second)].Link2 = neu;
+            art->second = neu;
+        }
     }
 }
 
@@ -155,19 +186,8 @@ void LpBeschriften(Programm& P) {
         if (L.LpSteine[nr].EigeneLage != 1) continue;
         const Bildpunkt m = Mitte(P, nr);
         T.push_back({m.x, m.y, L.LpSteine[nr].Name.substr(0, MaxNamenLaenge)});
-        const int neu = static_cast<int>(T.size()) - 1;
-        for (int k = 0; neu > 0;) {
-            LpText& knoten = T[static_cast<size_t>(k)];
-            const LpText& t = T[static_cast<size_t>(neu)];
-            std::int32_t& link = (knoten.x == t.x && knoten.y == t.y) ? (knoten.Text == t.Text ? knoten.Link1 : knoten.Link2)
-                                                                     : knoten.Link3;
-            if (link < 0) {
-                link = neu;
-                break;
-            }
-            k = link;
-        }
     }
+    BaumBauen(T);
 
     if (!T.empty()) {
         // Only the first label of a pixel carries the link to the next pixel.
