@@ -141,6 +141,10 @@ struct Platz {
     int steine = 0;
     bool lage = false;
 
+    QString start = QDir::currentPath();
+
+    // Opening a file makes its folder the working directory; it goes.
+    ~Platz() { QDir::setCurrent(start); }
     Programm& P() { return fenster->Kern(); }
     QWidget* Bau() { return fenster->Ansicht().Widget("Bau"); }
     app::QtLeinwand& Leinwand(const char* bild) {
@@ -330,8 +334,10 @@ void BM_GruppeLoeschen(benchmark::State& state) {
     p.fenster->Aufrufen(BauNeuAufbauen);
 }
 
+// The copy needs room for 100 more stones: the largest building is 100
+// stones short of the 9998 of the others.
 void BM_GruppeKopieren(benchmark::State& state) {
-    Platz& p = PlatzFuer(static_cast<int>(state.range(0)));
+    Platz& p = PlatzFuer(std::min(static_cast<int>(state.range(0)), MaxSlots - 1 - 100));
     Programm& P = p.P();
     HundertMarkieren(P);
     const int steine = P.AnzSteine, hist = P.AnzHist;
@@ -421,10 +427,13 @@ void BM_KommandozeileBild(benchmark::State& state) {
 // Placing one stone by a short left click on the front-most face: the
 // first one after opening the file (range 1 = 1; the opening untimed) or a
 // later one, each onto the stone placed before.
+// Later placements need room for one more stone each: the largest building
+// of that benchmark is 20 stones short of 9998.
 void BM_Setzen(benchmark::State& state) {
-    Platz& p = PlatzFuer(static_cast<int>(state.range(0)));
-    Programm& P = p.P();
     const bool erste = state.range(1) == 1;
+    const int n = static_cast<int>(state.range(0));
+    Platz& p = PlatzFuer(erste ? n : std::min(n, MaxSlots - 1 - 21));
+    Programm& P = p.P();
     QWidget* bau = p.Bau();
     p.fenster->DateiOeffnen(QString::fromStdString(p.datei));
     p.fenster->Aufrufen([](Programm& P) { BSteineClick(P, "1"); });

@@ -127,6 +127,19 @@ void Abschneiden(const LpFl& f, double y, Ep& ecken, Ex& kanten) {
 }
 
 void FlaecheImPlan(Programm& P, const LpFl& f, double lo) {
+    // Every slice of a face lies within the face's own picture: a face
+    // wholly off the image leaves no pixel there.
+    if (f.Punkte.empty()) return;
+    const Leinwand& bild = Bild(P);
+    int x0 = f.Punkte[0].x, x1 = x0, y0 = f.Punkte[0].y, y1 = y0;
+    for (const Bildpunkt& q : f.Punkte) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    constexpr int Rand = 2;  // the outline's pixel and a rounding of the slices
+    if (x1 + Rand < 0 || x0 - Rand >= bild.Breite() || y1 + Rand < 0 || y0 - Rand >= bild.Hoehe()) return;
     PolygonZeichnen(P, f.Punkte, f.Kanten, f, f.Unten, lo);
     if (f.Oben - f.Unten < LpScheibe) return;
     const double B = LagenBasis(P);

@@ -19,7 +19,21 @@ struct Masse {
     int h2 = 0;  // half the text height, rounded down
 };
 
-Masse MasseVon(Leinwand& c, const std::string& text) { return {c.TextBreite(text) / 2, c.TextHoehe(text) / 2}; }
+// The measures of the labels' texts in their font, each text measured once
+// per drawing: a plan of thousands of stones has only a few names.
+class Messer {
+public:
+    explicit Messer(Leinwand& c) : c_(c) {}
+    Masse Von(const std::string& text) {
+        const auto [it, neu] = bekannt_.try_emplace(text);
+        if (neu) it->second = {c_.TextBreite(text) / 2, c_.TextHoehe(text) / 2};
+        return it->second;
+    }
+
+private:
+    Leinwand& c_;
+    std::map<std::string, Masse> bekannt_;
+};
 
 // The label of plan stone nr: at the area-weighted centre of its faces.
 Bildpunkt Mitte(const Programm& P, size_t nr) {
@@ -44,11 +58,11 @@ Bildpunkt Mitte(const Programm& P, size_t nr) {
 // shifts, by depth in the tree and the count O of different names so far.
 struct Ordner {
     std::vector<LpText>& T;
-    Leinwand& c;
+    Messer& c;
     int S = 0, O = 0;
 
     void Schieben(LpText& t, int tiefe) {
-        const Masse m = MasseVon(c, t.Text);
+        const Masse m = c.Von(t.Text);
         const int waag = m.b2 + 1, senk = m.h2;
         auto rechts = [&] { t.x += waag; };
         auto links = [&] { t.x -= waag; };
@@ -100,7 +114,7 @@ struct Ordner {
 // of a tree in which a label goes left of every label of its row further
 // right than itself. A tree of a row handed over from left to right would
 // be one long chain, so each row is sorted instead.
-void ZeilenEntzerren(std::vector<LpText>& T, Leinwand& c) {
+void ZeilenEntzerren(std::vector<LpText>& T, Messer& c) {
     for (LpText& t : T) t.Link1 = t.Link2 = t.Link3 = -1;
     std::map<int, size_t> zeileVon;  // y -> row
     std::vector<Ex> zeilen;
@@ -117,7 +131,7 @@ void ZeilenEntzerren(std::vector<LpText>& T, Leinwand& c) {
             LpText& t = T[static_cast<size_t>(n)];
             if (vorige >= 0) {
                 LpText& v = T[static_cast<size_t>(vorige)];
-                const Masse mt = MasseVon(c, t.Text), mv = MasseVon(c, v.Text);
+                const Masse mt = c.Von(t.Text), mv = c.Von(v.Text);
                 const int vRechts = v.x + mv.b2;
                 if (vRechts != t.x + mt.b2 && vRechts > t.x - mt.b2 + 2) {
                     if (t.y < v.y)
@@ -189,18 +203,25 @@ void LpBeschriften(Programm& P) {
     }
     BaumBauen(T);
 
+    Messer messer(c);
     if (!T.empty()) {
         // Only the first label of a pixel carries the link to the next pixel.
-        Ordner o{T, c};
+        Ordner o{T, messer};
         for (int n = 0; n >= 0; n = T[static_cast<size_t>(n)].Link3) {
             o.S = o.O = 0;
             o.Gehe(n, 0);
         }
-        ZeilenEntzerren(T, c);
+        ZeilenEntzerren(T, messer);
     }
 
     for (const LpText& t : T) {
-        const Masse m = MasseVon(c, t.Text);
+        const Masse m = messer.Von(t.Text);
+        // A name wholly off the image leaves no pixel there; the margin
+        // takes in its rim and any glyph reaching past its box.
+        constexpr int Rand = 8;
+        if (t.x + m.b2 + Rand < 0 || t.x - m.b2 - Rand >= c.Breite() || t.y + m.h2 + Rand < 0 ||
+            t.y - m.h2 - Rand >= c.Hoehe())
+            continue;
         Beschriftung(c, t.x - m.b2, t.y - m.h2, t.Text);
     }
     c.TextHintergrund(true);
