@@ -48,6 +48,7 @@ catalog: build
 
 bench: build
 	$(BUILD)/q3d_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/q3d_fenster_bench
 
 # Fuzzes both file readers with address and undefined-behaviour sanitizers
 # (clang and libFuzzer; `make test` does not need them). It starts from the

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "fenster/hauptfenster.h"
+#include "material/vorrat.h"
 #include "model/bauen.h"
+#include "model/setzen.h"
 #include "view/sicht.h"
 
 using namespace q3d;
@@ -252,9 +254,8 @@ Bauplatz& Platz(bool voll) {
     return fertig(klein, false);
 }
 
-void SzeneBauen(Programm& P) {
-    for (int s = 1; s <= P.AnzSteine; ++s) SteinInSzene(P, s);
-}
+// The scene as the rebuild builds it, on the threads it uses.
+void SzeneBauen(Programm& P) { BauSzeneAufbauen(P); }
 
 void Zaehler(benchmark::State& state, const Programm& P) {
     const Bfl& b = P.Sicht.SzBau;
@@ -321,31 +322,33 @@ void BM_BauNeuAufbauen(benchmark::State& state) {
     Zaehler(state, P);
 }
 
-// One more stone on top of the keep, placed as SteinSetzen places it; then
-// taken away again and the view drawn anew (untimed), so that every
-// iteration places into the same building. JeZeichnen: placing against that
-// drawing.
+// One more stone placed by SteinSetzen at the middle of the front-most
+// face, with its pick, its rounding and its partial drawing; then taken
+// away again and the view drawn anew (untimed), so that every iteration
+// places into the same building. JeZeichnen: placing against that drawing.
 void BM_EinSteinSetzen(benchmark::State& state) {
     Programm& P = *Platz(state.range(0)).P;
     BauNeuAufbauen(P);
+    BSteineClick(P, "1");
     Bfl& b = P.Sicht.SzBau;
-    const Grenzen6 g = b.Grenzen;
     const Ex runden = b.Runde;
     const int rundenStand = b.RundenStand;
-    int teilweise = 0;
+    const Area& oben = b.Fl[static_cast<size_t>(b.Folge[0].Flaeche)];
+    Bildpunkt ziel;
+    for (const Bildpunkt& q : oben.Punkte) ziel = {ziel.x + q.x, ziel.y + q.y};
+    ziel = {ziel.x / static_cast<int>(oben.Punkte.size()), ziel.y / static_cast<int>(oben.Punkte.size())};
+    int teilweise = 0, gesetzt = 0;
     double setzen = 0, zeichnen = 0;
     for (auto _ : state) {
-        const auto t = std::chrono::steady_clock::now();
         const int vorher = b.AnzFl;
-        Setzen(P, "1", {(g.xMin + g.xMax) / 2, g.yMax + 12.5, (g.zMin + g.zMax) / 2}, 1);
-        SteinInSzene(P, P.AnzSteine);
-        FlaechenOrdnen(P, vorher);
-        ModellText(P);
-        teilweise += b.Gezeichnet.Gueltig && b.Gezeichnet.AnzFl == vorher;
-        SzeneTeilweiseZeichnen(P, vorher);
+        const int steine = P.AnzSteine;
+        const auto t = std::chrono::steady_clock::now();
+        SteinSetzen(P, ziel.x, ziel.y);
         setzen += Seit(t);
 
         state.PauseTiming();
+        gesetzt += P.AnzSteine == steine + 1;
+        teilweise += b.Gezeichnet.Gueltig && b.Gezeichnet.AnzFl == b.AnzFl;
         for (int i = 0; i < vorher; ++i) std::erase_if(b.Verdeckt[static_cast<size_t>(i)], [&](int f) { return f >= vorher; });
         for (auto& zelle : P.Sicht.Raster.Zellen) std::erase_if(zelle, [&](const Zellbelegung& e) { return e.Flaeche >= vorher; });
         size_t rest = 0;
@@ -354,14 +357,18 @@ void BM_EinSteinSetzen(benchmark::State& state) {
         b.AnzFl = vorher;
         b.Runde = runden;
         b.RundenStand = rundenStand;
-        --P.AnzSteine;
-        --P.AnzHist;
-        P.Bauwerk.resize(static_cast<size_t>(P.AnzSteine) + 1);
+        if (P.AnzSteine == steine + 1) {
+            VerbautMinus(P, P.Bauwerk[static_cast<size_t>(P.AnzSteine)].Stein);
+            --P.AnzSteine;
+            --P.AnzHist;
+            P.Bauwerk.resize(static_cast<size_t>(P.AnzSteine) + 1);
+        }
         const auto z = std::chrono::steady_clock::now();
         SzeneZeichnen(P);
         zeichnen += Seit(z);
         state.ResumeTiming();
     }
+    state.counters["Gesetzt"] = benchmark::Counter(gesetzt, benchmark::Counter::kAvgIterations);
     state.counters["Teilweise"] = benchmark::Counter(teilweise, benchmark::Counter::kAvgIterations);
     state.counters["JeZeichnen"] = setzen / zeichnen;
     Zaehler(state, P);

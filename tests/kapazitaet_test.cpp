@@ -310,3 +310,46 @@ TEST(Kapazitaet, ARasterCellTakesMoreFacesThanItsDesignSize) {
     for (const Zellbelegung& z : zelle) drin[static_cast<size_t>(z.Flaeche)] = true;
     for (int f = 0; f < b.AnzFl; f += 3) EXPECT_TRUE(drin[static_cast<size_t>(f)]) << f;
 }
+
+namespace {
+
+// Where the per-face tables of the building scene keep their elements: a
+// table that moved was allocated anew.
+std::vector<const void*> Tabellen(const Programm& P) {
+    const Bfl& b = P.Sicht.SzBau;
+    return {b.Fl.data(),        b.Verdeckt.data(),   b.Folge.data(),      b.Platz.data(),
+            b.Rahmen.data(),    b.Pixelbox.data(),   b.Ausdehnung.data(), b.EckenAnfang.data(),
+            b.Bildecken.data(), b.Bildkanten.data(), b.Runde.data()};
+}
+
+}  // namespace
+
+TEST(Kapazitaet, PlacingAfterOpeningAFileMovesNoPerFaceTable) {
+    Arbeitsordner ordner;
+    Bauumgebung u;
+    Programm& P = *u.P;
+    // A wall of 300 cubes in rows, saved and opened again.
+    for (int i = 0; i < 300; ++i) SteinHinzu(P, "1", 0, Verschiebung({(i % 30) * 25.0, (i / 30) * 25.0, 0}));
+    Matrix zoom = Einheit;
+    zoom(0, 0) = zoom(1, 1) = zoom(2, 2) = 0.3;
+    P.Sicht.SzBau.Matrix = MatMal(zoom, P.Sicht.Projektion);
+    BauZentrieren(P);
+    ASSERT_TRUE(BauwerkSpeichernUnter(P, ordner / "wand.q3d"));
+    u.meldungen.antworten = {true};
+    u.dateiwahl.antworten.push_back(ordner / "wand.q3d");
+    Eingabe1Click(P);
+    ASSERT_EQ(P.AnzSteine, 300);
+    const int flaechen = P.Sicht.SzBau.AnzFl;
+    ASSERT_GT(flaechen, 600);
+
+    const std::vector<const void*> vorher = Tabellen(P);
+    BSteineClick(P, "1");
+    for (int k = 0; k < 3; ++k) {  // the first placement and later ones
+        const Bildpunkt q = AufStein(P, P.AnzSteine);
+        BauMouseDown(P, Maustaste::Links, {}, q.x, q.y);
+        BauMouseUp(P, Maustaste::Links, {}, q.x, q.y);
+        ASSERT_EQ(P.AnzSteine, 301 + k);
+        EXPECT_EQ(Tabellen(P), vorher) << "placement " << k + 1;
+    }
+    EXPECT_GT(P.Sicht.SzBau.AnzFl, flaechen);
+}

@@ -531,3 +531,41 @@ TEST(LagenPlan, TheWorkingListsGrowPastTheirStartCapacities) {
     ASSERT_GE(f, 0);
     EXPECT_EQ(P.Lagen.LpFlaechen[static_cast<size_t>(f)].Slot, n);
 }
+
+TEST(LagenPlan, EqualNamesAreCountedPerPixelWhenThePixelsTakeTurns) {
+    Umgebung u;
+    Programm& P = Start(u);
+    for (int i = 0; i < 5; ++i) Setzen(P, "1", i % 2 ? 100 : 0, 0, 0);  // here, there, here, there, here
+    BauNeuAufbauen(P);
+    Zeigen(u, 1);
+    EXPECT_EQ(Texte(Namen(u.lageplan)), (std::vector<std::string>{"3x1", "D1", "3x1", "D1", "3x1"}));
+}
+
+TEST(LagenPlan, ARowOfLabelsMovesApartAlikeWhicheverWayItWasBuilt) {
+    std::vector<Name> namen[2];
+    for (int richtung = 0; richtung < 2; ++richtung) {
+        Umgebung u;
+        Programm& P = Start(u);
+        for (int i = 0; i < 5; ++i) Setzen(P, "KK26", (richtung ? 4 - i : i) * 15, 0, 0);
+        BauNeuAufbauen(P);
+        P.Lagen.LpMassstab = 0.5;
+        Zeigen(u, 1);
+        namen[richtung] = Namen(u.lageplan);
+        std::sort(namen[richtung].begin(), namen[richtung].end(), [](const Name& a, const Name& b) { return a.x < b.x; });
+    }
+    ASSERT_EQ(namen[0].size(), 5u);
+    EXPECT_EQ(namen[1], namen[0]) << "the row is walked from left to right";
+    EXPECT_NE(namen[0][1].y, namen[0][0].y) << "the names overlap and move";
+}
+
+TEST(LagenPlan, StonesOfOneTopHeightAreDrawnLastPlacedFirst) {
+    Umgebung u;
+    Programm& P = Start(u);
+    for (int i = 0; i < 4; ++i) Setzen(P, "1", i * 50, 0, 0);
+    Setzen(P, "19", 300, 0, 0);  // lower: drawn before them all
+    BauNeuAufbauen(P);
+    Zeigen(u, 1);
+    std::vector<int> slots;
+    for (int f : P.Lagen.LpFolge) slots.push_back(P.Lagen.LpFlaechen[static_cast<size_t>(f)].Slot);
+    EXPECT_EQ(slots, (std::vector<int>{5, 4, 3, 2, 1}));
+}

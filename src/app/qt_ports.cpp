@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "programm/programm.h"
 
@@ -139,6 +140,11 @@ bool QtZeitgeber::IstEin() const { return timer_.isActive(); }
 void QtFortschritt::Verbinden(Programm* P, std::function<QProgressBar*()> balken) {
     P_ = P;
     balken_ = std::move(balken);
+    if (QProgressBar* b = Balken()) {
+        maximum_ = b->maximum();
+        wert_ = b->value();
+        sichtbar_ = !b->isHidden();
+    }
 }
 
 QtFortschritt::~QtFortschritt() {
@@ -147,35 +153,69 @@ QtFortschritt::~QtFortschritt() {
 
 QProgressBar* QtFortschritt::Balken() const { return balken_ ? balken_() : nullptr; }
 
+void QtFortschritt::Zeigen(bool malen) {
+    seit_.start();
+    ungezaehlt_ = 0;
+    QProgressBar* b = Balken();
+    if (!b) return;
+    // Hidden first, so that the last values cost no painting of a bar that
+    // is going away.
+    if (!sichtbar_ && !b->isHidden()) b->setVisible(false);
+    if (b->maximum() != maximum_) b->setRange(0, maximum_);
+    // QProgressBar paints itself at once when the change shows.
+    if (b->value() != wert_) b->setValue(wert_);
+    if (!sichtbar_) return;
+    if (b->isHidden()) b->setVisible(true);
+    // A bar just shown during a computation has not been painted yet: the
+    // window gets no event to do it until the computation ends.
+    if (malen && !gemalt_) b->repaint();
+    gemalt_ = gemalt_ || malen;
+}
+
+void QtFortschritt::Weiter() {
+    if (!sanduhr_) {
+        Zeigen(false);
+        return;
+    }
+    // Reading the clock costs more than a step; it is read every few steps.
+    if (++ungezaehlt_ < 64) return;
+    ungezaehlt_ = 0;
+    if (seit_.isValid() && seit_.elapsed() < Takt) return;
+    Zeigen(true);
+}
+
 void QtFortschritt::Sanduhr(bool an) {
     if (an == sanduhr_) return;
     sanduhr_ = an;
-    if (an)
+    if (an) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+        seit_.start();
+        ungezaehlt_ = 0;
+    } else {
         QApplication::restoreOverrideCursor();
+        Zeigen(false);
+    }
 }
 
 void QtFortschritt::Maximum(int m) {
-    if (QProgressBar* b = Balken()) b->setMaximum(m);
+    maximum_ = std::max(m, 0);
+    wert_ = std::clamp(wert_, 0, maximum_);
+    Weiter();
 }
 
 void QtFortschritt::Position(int p) {
-    if (QProgressBar* b = Balken()) {
-        b->setValue(p);
-        if (b->isVisible()) b->repaint();
-    }
+    if (p < 0 || p > maximum_) return;  // as the bar ignores a value out of its range
+    wert_ = p;
+    Weiter();
 }
 
 void QtFortschritt::Schrittweite(int s) { schrittweite_ = s; }
 
 void QtFortschritt::Schritt() {
-    QProgressBar* b = Balken();
-    if (!b) return;
     // Like a stepped progress bar of the original platform, a step past the
     // end starts again from the beginning.
-    int p = b->value() + schrittweite_;
-    if (p > b->maximum()) p = b->minimum();
+    int p = wert_ + schrittweite_;
+    if (p > maximum_) p = 0;
     Position(p);
 }
 
@@ -183,10 +223,17 @@ void QtFortschritt::Sichtbar(bool s) {
     // The element's data says the same, so the next window sync keeps it.
     if (P_)
         if (Element* e = P_->Form1.Suchen("ProgressBar1")) e->Sichtbar = s;
-    if (QProgressBar* b = Balken()) {
-        b->setVisible(s);
-        if (s) b->repaint();
+    if (s == sichtbar_) return;
+    sichtbar_ = s;
+    gemalt_ = false;
+    // Hiding costs no painting of the bar; showing it during a computation
+    // waits for the next beat, so that a short computation paints nothing.
+    if (!s || !sanduhr_) {
+        Zeigen(!sanduhr_);
+        return;
     }
+    seit_.start();
+    ungezaehlt_ = 0;
 }
 
 QStringList MetafileFormate() {

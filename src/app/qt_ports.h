@@ -2,6 +2,7 @@
 // (qt_leinwand.h) and the dialogs of the core (the main window shows them).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -75,11 +76,16 @@ private:
     QTimer timer_;
 };
 
-// Hourglass cursor and the progress bar ProgressBar1 of the main window. The
-// bar is updated and painted at once, because the long computations it shows
-// run inside one event.
+// Hourglass cursor and the progress bar ProgressBar1 of the main window.
+// While the hourglass is on, a computation runs inside one event and steps
+// the bar once or twice per face: the port then only counts, and shows the
+// bar at most every ProgressBarTakt milliseconds, painting the bar alone
+// (no event of the program runs in between) and only when what it shows
+// changes. Outside a computation every change goes to the bar at once.
 class QtFortschritt final : public Fortschritt {
 public:
+    static constexpr int Takt = 50;  // milliseconds between two paintings
+
     void Verbinden(Programm* P, std::function<QProgressBar*()> balken);
     ~QtFortschritt() override;
     void Sanduhr(bool an) override;
@@ -91,10 +97,20 @@ public:
 
 private:
     QProgressBar* Balken() const;
+    // Brings the bar in line with the counted state; `malen`: paint it now
+    // if it shows something else than before.
+    void Zeigen(bool malen);
+    void Weiter();  // after a change of the counted state
     Programm* P_ = nullptr;
     std::function<QProgressBar*()> balken_;
     bool sanduhr_ = false;
     int schrittweite_ = 1;
+    int maximum_ = 100;
+    int wert_ = 0;
+    bool sichtbar_ = false;
+    bool gemalt_ = false;      // painted since it was last shown
+    int ungezaehlt_ = 0;       // changes since the clock was last read
+    QElapsedTimer seit_;       // since the bar was last brought in line
 };
 
 // The clipboard formats under which a Windows metafile or enhanced metafile

@@ -155,6 +155,7 @@ void FormActivate(Programm& P) {
     if (P.Eingerichtet || P.AnzSteine != 0) return;
     P.Eingerichtet = true;
     ProjektionSetzen(P);
+    SzenenTabellenAnlegen(P);
     for (const Farbfeld& ff : Farbfelder) P.Form1[ff.name].Rahmen = std::string(ff.name) == "Bgelb";
     P.AnzSteine = 0;
     P.Sicht.SzBau.AnzFl = 0;

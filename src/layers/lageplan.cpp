@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "layers/lagen.h"
-#include "layers/lageplan_baum.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -69,12 +68,7 @@ void SteinAufnehmen(Programm& P, int slot, double oben, std::uint8_t eigen) {
     neu.EigeneLage = eigen;
     neu.ErsteFl = static_cast<std::int32_t>(L.LpFlaechen.size());
     L.LpSteine.push_back(neu);
-    const int nr = static_cast<int>(L.LpSteine.size()) - 1;
-    if (nr > 0)
-        Einhaengen(L.LpSteine, 0, nr, &LpStein::Unten, &LpStein::Drueber,
-                   [](const LpStein& a, const LpStein& k) { return !(a.Oben > k.Oben); });
 
-    const int erste = neu.ErsteFl;
     for (const Ex& eintraege : s.Stein.Flaechen) {
         if (eintraege.size() < 3) continue;
         auto ecke = [&](size_t j) { return s.Stein.Ecken[static_cast<size_t>(EckeVon(eintraege[j]))]; };
@@ -91,12 +85,6 @@ void SteinAufnehmen(Programm& P, int slot, double oben, std::uint8_t eigen) {
         f.Oben = g.yMax - B;
         f.Unten = g.yMin - B;
         L.LpFlaechen.push_back(std::move(f));
-        const int fnr = static_cast<int>(L.LpFlaechen.size()) - 1;
-        if (fnr > erste)
-            Einhaengen(L.LpFlaechen, erste, fnr, &LpFl::LinkUnten, &LpFl::LinkOben,
-                       [](const LpFl& a, const LpFl& k) {
-                           return a.Oben < k.Oben || (a.Oben == k.Oben && a.Unten > k.Unten);
-                       });
     }
 }
 
@@ -139,6 +127,19 @@ void Abschneiden(const LpFl& f, double y, Ep& ecken, Ex& kanten) {
 }
 
 void FlaecheImPlan(Programm& P, const LpFl& f, double lo) {
+    // Every slice of a face lies within the face's own picture: a face
+    // wholly off the image leaves no pixel there.
+    if (f.Punkte.empty()) return;
+    const Leinwand& bild = Bild(P);
+    int x0 = f.Punkte[0].x, x1 = x0, y0 = f.Punkte[0].y, y1 = y0;
+    for (const Bildpunkt& q : f.Punkte) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    constexpr int Rand = 2;  // the outline's pixel and a rounding of the slices
+    if (x1 + Rand < 0 || x0 - Rand >= bild.Breite() || y1 + Rand < 0 || y0 - Rand >= bild.Hoehe()) return;
     PolygonZeichnen(P, f.Punkte, f.Kanten, f, f.Unten, lo);
     if (f.Oben - f.Unten < LpScheibe) return;
     const double B = LagenBasis(P);
@@ -262,21 +263,43 @@ void LpProjektion(Programm& P) {
     }
 }
 
+// The drawing order is that of two kinds of binary tree: the plan stones
+// hung in by top height (a stone goes below every node whose top is not
+// lower than its own), and within each stone its faces by top, an equal top
+// by the higher bottom first (a face goes above every node it does not lie
+// below). Walked in order, such a tree gives its keys ascending, equal keys
+// of the stone tree latest first and those of a face tree earliest first:
+// so the order is sorted here instead of hanging thousands of stones of one
+// height into one chain of links.
 void LpFlaechenZeichnen(Programm& P) {
     LagenZustand& L = P.Lagen;
     if (L.LpSteine.empty()) return;
     double lo = 0, hi = 0;
     LagenGrenzen(P, lo, hi);
-    Inorder(L.LpSteine, 0, &LpStein::Unten, &LpStein::Drueber, [&](int st) {
+    const int n = static_cast<int>(L.LpSteine.size());
+    Ex steine;
+    steine.reserve(static_cast<size_t>(n));
+    for (int st = n - 1; st >= 0; --st) steine.push_back(st);
+    std::stable_sort(steine.begin(), steine.end(), [&](int a, int b) {
+        return L.LpSteine[static_cast<size_t>(a)].Oben < L.LpSteine[static_cast<size_t>(b)].Oben;
+    });
+    Ex flaechen;
+    for (int st : steine) {
         const int erste = L.LpSteine[static_cast<size_t>(st)].ErsteFl;
-        if (erste >= static_cast<int>(L.LpFlaechen.size()) ||
-            L.LpFlaechen[static_cast<size_t>(erste)].Slot != L.LpSteine[static_cast<size_t>(st)].Slot)
-            return;  // a stone without an upward face
-        Inorder(L.LpFlaechen, erste, &LpFl::LinkUnten, &LpFl::LinkOben, [&](int f) {
+        const int ende = st + 1 < n ? L.LpSteine[static_cast<size_t>(st) + 1].ErsteFl
+                                    : static_cast<int>(L.LpFlaechen.size());
+        flaechen.clear();
+        for (int f = erste; f < ende; ++f) flaechen.push_back(f);  // none: a stone without an upward face
+        std::stable_sort(flaechen.begin(), flaechen.end(), [&](int a, int b) {
+            const LpFl& fa = L.LpFlaechen[static_cast<size_t>(a)];
+            const LpFl& fb = L.LpFlaechen[static_cast<size_t>(b)];
+            return fa.Oben < fb.Oben || (fa.Oben == fb.Oben && fa.Unten > fb.Unten);
+        });
+        for (int f : flaechen) {
             L.LpFolge.push_back(f);
             FlaecheImPlan(P, L.LpFlaechen[static_cast<size_t>(f)], lo);
-        });
-    });
+        }
+    }
 }
 
 void LageplanZeigen(Programm& P) {

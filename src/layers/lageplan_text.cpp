@@ -1,9 +1,11 @@
 // The writing on the layer plan: the names at the stones, the reference
 // point, and the heading with the layer's stone table.
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "layers/lageplan.h"
-#include "layers/lageplan_baum.h"
 #include "material/listen.h"
 
 namespace q3d {
@@ -17,7 +19,21 @@ struct Masse {
     int h2 = 0;  // half the text height, rounded down
 };
 
-Masse MasseVon(Leinwand& c, const std::string& text) { return {c.TextBreite(text) / 2, c.TextHoehe(text) / 2}; }
+// The measures of the labels' texts in their font, each text measured once
+// per drawing: a plan of thousands of stones has only a few names.
+class Messer {
+public:
+    explicit Messer(Leinwand& c) : c_(c) {}
+    Masse Von(const std::string& text) {
+        const auto [it, neu] = bekannt_.try_emplace(text);
+        if (neu) it->second = {c_.TextBreite(text) / 2, c_.TextHoehe(text) / 2};
+        return it->second;
+    }
+
+private:
+    Leinwand& c_;
+    std::map<std::string, Masse> bekannt_;
+};
 
 // The label of plan stone nr: at the area-weighted centre of its faces.
 Bildpunkt Mitte(const Programm& P, size_t nr) {
@@ -42,11 +58,11 @@ Bildpunkt Mitte(const Programm& P, size_t nr) {
 // shifts, by depth in the tree and the count O of different names so far.
 struct Ordner {
     std::vector<LpText>& T;
-    Leinwand& c;
+    Messer& c;
     int S = 0, O = 0;
 
     void Schieben(LpText& t, int tiefe) {
-        const Masse m = MasseVon(c, t.Text);
+        const Masse m = c.Von(t.Text);
         const int waag = m.b2 + 1, senk = m.h2;
         auto rechts = [&] { t.x += waag; };
         auto links = [&] { t.x -= waag; };
@@ -92,31 +108,30 @@ struct Ordner {
     }
 };
 
-// Step 3: labels of one row that overlap are moved apart vertically.
-void ZeilenEntzerren(std::vector<LpText>& T, Leinwand& c) {
+// Step 3: labels of one row that overlap are moved apart vertically. The
+// rows come in the order their first labels have in the list, each row
+// from left to right, labels at the same x in list order: the in-order walk
+// of a tree in which a label goes left of every label of its row further
+// right than itself. A tree of a row handed over from left to right would
+// be one long chain, so each row is sorted instead.
+void ZeilenEntzerren(std::vector<LpText>& T, Messer& c) {
     for (LpText& t : T) t.Link1 = t.Link2 = t.Link3 = -1;
-    for (int neu = 1; neu < static_cast<int>(T.size()); ++neu) {
-        int k = 0;
-        for (;;) {
-            LpText& knoten = T[static_cast<size_t>(k)];
-            std::int32_t& link = knoten.y != T[static_cast<size_t>(neu)].y ? knoten.Link3
-                                 : knoten.x > T[static_cast<size_t>(neu)].x ? knoten.Link1
-                                                                            : knoten.Link2;
-            if (link < 0) {
-                link = neu;
-                break;
-            }
-            k = link;
-        }
+    std::map<int, size_t> zeileVon;  // y -> row
+    std::vector<Ex> zeilen;
+    for (int n = 0; n < static_cast<int>(T.size()); ++n) {
+        const auto [it, neu] = zeileVon.try_emplace(T[static_cast<size_t>(n)].y, zeilen.size());
+        if (neu) zeilen.emplace_back();
+        zeilen[it->second].push_back(n);
     }
-    // Only the first label of a row carries the link to the next row.
-    for (int zeile = 0; zeile >= 0; zeile = T[static_cast<size_t>(zeile)].Link3) {
+    for (Ex& zeile : zeilen) {
+        std::stable_sort(zeile.begin(), zeile.end(),
+                         [&](int a, int b) { return T[static_cast<size_t>(a)].x < T[static_cast<size_t>(b)].x; });
         int vorige = -1;
-        Inorder(T, zeile, &LpText::Link1, &LpText::Link2, [&](int n) {
+        for (int n : zeile) {
             LpText& t = T[static_cast<size_t>(n)];
             if (vorige >= 0) {
                 LpText& v = T[static_cast<size_t>(vorige)];
-                const Masse mt = MasseVon(c, t.Text), mv = MasseVon(c, v.Text);
+                const Masse mt = c.Von(t.Text), mv = c.Von(v.Text);
                 const int vRechts = v.x + mv.b2;
                 if (vRechts != t.x + mt.b2 && vRechts > t.x - mt.b2 + 2) {
                     if (t.y < v.y)
@@ -128,7 +143,37 @@ void ZeilenEntzerren(std::vector<LpText>& T, Leinwand& c) {
                 }
             }
             vorige = n;
-        });
+        }
+    }
+}
+
+// Step 1: the tree of the labels by pixel. Walking it from label 0, a new
+// label passes every label elsewhere by its elsewhere link, and at its own
+// pixel every label of another text by the other-kind link and every label
+// of its text by the same-kind link. So the first label of each pixel is on
+// the chain of elsewhere links from label 0, in list order; from it the
+// other-kind links lead through the first label of each text there; from
+// that the same-kind links through the others of that text. Each new label
+// is hung at the end of its chain at once, found by pixel and text, instead
+// of walking the chains, which are as long as the plan has pixels.
+void BaumBauen(std::vector<LpText>& T) {
+    std::map<std::pair<int, int>, int> letzteArt;                       // pixel -> last of the other-kind chain
+    std::map<std::tuple<int, int, std::string>, int> letzteGleiche;    // pixel and text -> last of that text
+    int letzteStelle = -1;                                               // end of the elsewhere chain
+    for (int neu = 0; neu < static_cast<int>(T.size()); ++neu) {
+        const LpText& t = T[static_cast<size_t>(neu)];
+        const auto [art, ersteHier] = letzteArt.try_emplace({t.x, t.y}, neu);
+        const auto [gleich, ersteArt] = letzteGleiche.try_emplace({t.x, t.y, t.Text}, neu);
+        if (ersteHier) {
+            if (letzteStelle >= 0) T[static_cast<size_t>(letzteStelle)].Link3 = neu;
+            letzteStelle = neu;
+        } else if (!ersteArt) {
+            T[static_cast<size_t>(gleich->second)].Link1 = neu;
+            gleich->second = neu;
+        } else {
+            T[static_cast<size_t>(art->second)].Link2 = neu;
+            art->second = neu;
+        }
     }
 }
 
@@ -155,32 +200,28 @@ void LpBeschriften(Programm& P) {
         if (L.LpSteine[nr].EigeneLage != 1) continue;
         const Bildpunkt m = Mitte(P, nr);
         T.push_back({m.x, m.y, L.LpSteine[nr].Name.substr(0, MaxNamenLaenge)});
-        const int neu = static_cast<int>(T.size()) - 1;
-        for (int k = 0; neu > 0;) {
-            LpText& knoten = T[static_cast<size_t>(k)];
-            const LpText& t = T[static_cast<size_t>(neu)];
-            std::int32_t& link = (knoten.x == t.x && knoten.y == t.y) ? (knoten.Text == t.Text ? knoten.Link1 : knoten.Link2)
-                                                                     : knoten.Link3;
-            if (link < 0) {
-                link = neu;
-                break;
-            }
-            k = link;
-        }
     }
+    BaumBauen(T);
 
+    Messer messer(c);
     if (!T.empty()) {
         // Only the first label of a pixel carries the link to the next pixel.
-        Ordner o{T, c};
+        Ordner o{T, messer};
         for (int n = 0; n >= 0; n = T[static_cast<size_t>(n)].Link3) {
             o.S = o.O = 0;
             o.Gehe(n, 0);
         }
-        ZeilenEntzerren(T, c);
+        ZeilenEntzerren(T, messer);
     }
 
     for (const LpText& t : T) {
-        const Masse m = MasseVon(c, t.Text);
+        const Masse m = messer.Von(t.Text);
+        // A name wholly off the image leaves no pixel there; the margin
+        // takes in its rim and any glyph reaching past its box.
+        constexpr int Rand = 8;
+        if (t.x + m.b2 + Rand < 0 || t.x - m.b2 - Rand >= c.Breite() || t.y + m.h2 + Rand < 0 ||
+            t.y - m.h2 - Rand >= c.Hoehe())
+            continue;
         Beschriftung(c, t.x - m.b2, t.y - m.h2, t.Text);
     }
     c.TextHintergrund(true);

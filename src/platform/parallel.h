@@ -33,6 +33,10 @@ public:
         wach_.notify_all();
     }
 
+    // At most this many threads, the calling one included, take part from
+    // now on (1: the calling thread alone); a benchmark measures one core so.
+    void Begrenzen(unsigned faeden) { grenze_ = std::clamp(faeden, 1u, MaxFaeden); }
+
     // Calls arbeit(von, bis) for the blocks [0, block), [block, 2 block), ...
     // of [0, anzahl), on the helpers and the calling thread; returns when
     // all blocks are done. A helper that wakes only after all blocks are
@@ -44,7 +48,7 @@ public:
         auto a = std::make_shared<Auftrag>();
         a->bloecke = bloecke;
         a->block = [&arbeit, anzahl, block](int b) { arbeit(b * block, std::min(anzahl, (b + 1) * block)); };
-        if (bloecke > 1) Ausgeben(a);
+        if (bloecke > 1 && grenze_ > 1) Ausgeben(a);
         Abarbeiten(*a);
         std::unique_lock<std::mutex> l(m_);
         fertig_.wait(l, [&] { return a->erledigt.load() == bloecke; });
@@ -71,7 +75,7 @@ private:
     void Ausgeben(const std::shared_ptr<Auftrag>& a) {
         std::lock_guard<std::mutex> l(m_);
         if (faeden_.empty()) {
-            const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, MaxFaeden);
+            const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, grenze_);
             for (unsigned t = 1; t < n; ++t) faeden_.emplace_back([this] { Helfen(); });
         }
         auftrag_ = a;
@@ -98,6 +102,7 @@ private:
     std::shared_ptr<Auftrag> auftrag_;
     unsigned nummer_ = 0;
     bool ende_ = false;
+    unsigned grenze_ = MaxFaeden;
     std::vector<std::jthread> faeden_;  // last: joined before the rest goes
 };
 

@@ -24,20 +24,18 @@ struct Lgg {
     std::string Alias;  // alias name
 };
 
-// One stone of the plan: a node of the drawing tree (ascending top height).
+// One stone of the plan; the plan draws its stones by ascending top height.
 struct LpStein {
     double Oben = 0;  // top height above the base
-    std::int32_t Unten = -1, Drueber = -1;  // lower and upper link
     std::int32_t ErsteFl = 0;               // index of its first plan face
     std::string Name;
     std::int32_t Slot = 0;
     std::uint8_t EigeneLage = 0;  // 1: bottom in the layer; 0: reaches up from below
 };
 
-// One upward face of a plan stone: a node of its stone's face tree.
+// One upward face of a plan stone.
 struct LpFl {
     double Oben = 0, Unten = 0;  // highest and lowest y of its vertices, above the base
-    std::int32_t LinkUnten = -1, LinkOben = -1;
     std::uint8_t Farbe = 0;
     std::int32_t Slot = 0;
     Ep Ecken;                        // building coordinates

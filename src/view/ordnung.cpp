@@ -27,10 +27,12 @@ void BalkenZeigen(Programm& P, int maximum) {
     if (Element* e = P.Form1.Suchen("ProgressBar1")) e->Sichtbar = true;
 }
 
+// The bar goes before the hourglass: a front end that shows the bar's last
+// value when the computation ends need not paint a bar that is going away.
 void BalkenVerbergen(Programm& P) {
-    P.io.fortschritt->Sanduhr(false);
     P.io.fortschritt->Sichtbar(false);
     if (Element* e = P.Form1.Suchen("ProgressBar1")) e->Sichtbar = false;
+    P.io.fortschritt->Sanduhr(false);
 }
 
 // The side of plane q on which the point lies: positive on the viewer's side
@@ -420,8 +422,8 @@ void TopoSortieren(Programm& P) {
     // Only a sort without cycles lets the next placement revisit the new
     // faces' part alone.
     sz.RundenStand = std::find(zyklus.begin(), zyklus.end(), 1) == zyklus.end() ? n : -1;
-    P.io.fortschritt->Sanduhr(false);
     if (bau) BalkenVerbergen(P);
+    P.io.fortschritt->Sanduhr(false);
 }
 
 // Only the faces that the new ones cover, directly or through others, can

@@ -20,9 +20,15 @@ inline constexpr const char* TopologieMeldung = "Topologie-Überlauf";
 
 // Start-up: Projektion, Blickrichtung, the raster and the plan's scale.
 void ProjektionSetzen(Programm& P);
+// Takes the capacity of the building scene's per-face tables once (the
+// first activation of the main window).
+void SzenenTabellenAnlegen(Programm& P);
 
 // Scene construction.
 void SteinInSzene(Programm& P, int slot);
+// The building scene of slots 1..AnzSteine, as the rebuild builds it (large
+// buildings on several threads), neither ordered nor drawn.
+void BauSzeneAufbauen(Programm& P);
 void BauNeuAufbauen(Programm& P);
 void ModellZeigen(Programm& P);
 void BauZentrieren(Programm& P);

@@ -341,6 +341,30 @@ void ProjektionSetzen(Programm& P) {
     r.Zellen.assign(static_cast<size_t>(r.RasterSpalten * r.RasterZeilen), {});
 }
 
+void SzenenTabellenAnlegen(Programm& P) {
+    // The per-face tables of the building scene take their whole capacity
+    // now, once: sized only as far as a rebuild needs, the first face of a
+    // placement after opening a large file would move all of them. Room
+    // that is reserved but never written costs no memory of the machine.
+    Bfl& sz = P.Sicht.SzBau;
+    const size_t n = static_cast<size_t>(sz.Kapazitaet.Flaechen);
+    sz.Fl.reserve(n);
+    sz.Verdeckt.reserve(n);
+    sz.Folge.reserve(n);
+    sz.Platz.reserve(n);
+    sz.Rahmen.reserve(n);
+    sz.Pixelbox.reserve(n);
+    sz.Ausdehnung.reserve(n);
+    sz.EckenAnfang.reserve(n + 1);
+    sz.Runde.reserve(n);
+    sz.Gezeichnet.Position.reserve(n);
+    // Corners: four per face, as most faces of the catalog have; a building
+    // of many-cornered faces grows this table at a rebuild.
+    sz.Bildecken.reserve(4 * n);
+    sz.Bildkanten.reserve(4 * n);
+    sz.Gezeichnet.Steine.reserve(static_cast<size_t>(MaxSlots));
+}
+
 void SteinInSzene(Programm& P, int slot) {
     SichtZustand& sicht = P.Sicht;
     Bfl& sz = slot == 0 ? sicht.SzModel : sicht.SzBau;
@@ -366,13 +390,17 @@ void SteinInSzene(Programm& P, int slot) {
     }
 }
 
-void BauNeuAufbauen(Programm& P) {
+void BauSzeneAufbauen(Programm& P) {
     Bfl& sz = P.Sicht.SzBau;
     P.Sicht.AktSzene = &sz;
     SzeneLeeren(sz);
     RasterLeeren(P.Sicht.Raster);
     if (P.AnzSteine < ParallelAbSteinen || !SteineParallelAufbauen(P))
         for (int s = 1; s <= P.AnzSteine; ++s) SteinInSzene(P, s);
+}
+
+void BauNeuAufbauen(Programm& P) {
+    BauSzeneAufbauen(P);
     if (!P.Lagen.LageplanAktiv) {
         FlaechenOrdnen(P, 0);
         SzeneZeichnen(P);
