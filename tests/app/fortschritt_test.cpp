@@ -15,7 +15,7 @@
 #include "fenster/hauptfenster.h"
 #include "model/bauen.h"
 #include "support/doubles.h"
-#include "view/interaktion.h"
+#include "fenster/interaktion.h"
 #include "view/sicht.h"
 
 using q3d::app::Hauptfenster;
