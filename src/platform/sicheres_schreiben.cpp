@@ -151,13 +151,20 @@ std::string TempAnfang(const std::string& ordner, const std::string& name) {
 
 constexpr char Zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
+std::uint64_t Keim() {
+    std::random_device quelle;
+    return (static_cast<std::uint64_t>(quelle()) << 32) ^ quelle() ^ static_cast<std::uint64_t>(getpid()) ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
 std::string Zufall() {
-    thread_local std::mt19937_64 zufall([] {
-        std::random_device quelle;
-        return (static_cast<std::uint64_t>(quelle()) << 32) ^ quelle() ^
-               static_cast<std::uint64_t>(getpid()) ^
-               static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    }());
+    thread_local std::mt19937_64 zufall(Keim());
+    // A forked process would repeat its parent's names: seeded anew.
+    thread_local pid_t fuer = getpid();
+    if (fuer != getpid()) {
+        fuer = getpid();
+        zufall.seed(Keim());
+    }
     std::string s(ZufallLaenge, 'A');
     for (char& c : s) c = Zeichen[zufall() % (sizeof(Zeichen) - 1)];
     return s;
