@@ -225,10 +225,12 @@ void Ausgabe1Click(Programm& P) {
 }
 
 bool BauwerkSpeichernUnter(Programm& P, const std::string& pfad) {
-    if (!DateiErzeugen(P, pfad)) return false;
+    // The building takes the file's name only once the file holds it: after
+    // a failed write "Speichern" still goes to the file it came from.
+    if (!DateiErzeugen(P, pfad) || !BauwerkSchreiben(P, pfad)) return false;
     P.Titel = Zeichen(NameAusPfad(pfad), MaxTitelLaenge);
-    BauNeuAufbauen(P);
-    return BauwerkSchreiben(P, pfad);
+    BauNeuAufbauen(P);  // the header shows the new name
+    return true;
 }
 
 void SpeichernClick(Programm& P) { BauwerkSpeichern(P); }

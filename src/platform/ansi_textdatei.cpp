@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -11,30 +11,10 @@
 
 namespace q3d {
 
-std::string DateiFehlerGrund(int nummer, const char* fehlt, const char* sonst) {
-    switch (nummer) {
-        case ENOENT:
-        case ENOTDIR:
-            return fehlt;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case EISDIR:
-        case ETXTBSY:
-            return "Dateizugriff verweigert";
-        case ENOSPC:
-        case EDQUOT:
-            return "Zu wenig Speicherplatz";
-        default:
-            return sonst;
-    }
-}
-
 namespace {
 
 std::string Grund(int nummer, const char* sonst) { return DateiFehlerGrund(nummer, "Datei nicht gefunden", sonst); }
 
-constexpr const char* Schreibfehler = "Fehler beim Schreiben der Datei";
 constexpr const char* Lesefehler = "Fehler beim Lesen der Datei";
 
 bool Trenner(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -43,8 +23,6 @@ bool Zeilenende(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 AnsiTextdatei::~AnsiTextdatei() { Verwerfen(); }
-
-std::string AnsiTextdatei::TemporaerName(const std::string& name) { return name + ".~tmp"; }
 
 bool AnsiTextdatei::Fehlschlag(const std::string& text) {
     if (!gestoert_) fehler_ = text;
@@ -60,11 +38,7 @@ bool AnsiTextdatei::Bereit(Art art) {
 }
 
 void AnsiTextdatei::Verwerfen() {
-    if (art_ == Art::Schreiben) {
-        aus_.close();
-        std::error_code ec;
-        std::filesystem::remove(TemporaerName(ziel_), ec);
-    }
+    if (art_ == Art::Schreiben) aus_.Verwerfen();
     art_ = Art::Zu;
     inhalt_.clear();
     pos_ = 0;
@@ -75,10 +49,7 @@ bool AnsiTextdatei::Erzeugen(const std::string& name) {
     gestoert_ = false;
     fehler_.clear();
     ziel_ = name;
-    errno = 0;
-    aus_.clear();
-    aus_.open(TemporaerName(name), std::ios::binary | std::ios::trunc);
-    if (!aus_.is_open()) return Fehlschlag(Grund(errno, "Datei kann nicht erzeugt werden"));
+    if (!aus_.Beginnen(name)) return Fehlschlag(aus_.Fehlertext());
     art_ = Art::Schreiben;
     return true;
 }
@@ -86,11 +57,10 @@ bool AnsiTextdatei::Erzeugen(const std::string& name) {
 bool AnsiTextdatei::Schreiben(const std::string& text, int breite) {
     if (!Bereit(Art::Schreiben)) return false;
     const std::string bytes = Utf8NachAnsi(text);
-    errno = 0;
-    if (static_cast<int>(bytes.size()) < breite)
-        aus_ << std::string(static_cast<size_t>(breite) - bytes.size(), ' ');
-    aus_ << bytes;
-    if (!aus_.good()) return Fehlschlag(Grund(errno, Schreibfehler));
+    if (static_cast<int>(bytes.size()) < breite &&
+        !aus_.Schreiben(std::string(static_cast<size_t>(breite) - bytes.size(), ' ')))
+        return Fehlschlag(aus_.Fehlertext());
+    if (!aus_.Schreiben(bytes)) return Fehlschlag(aus_.Fehlertext());
     return true;
 }
 
@@ -168,18 +138,7 @@ bool AnsiTextdatei::Schliessen() {
         Verwerfen();
         return !gestoert_;
     }
-    if (!gestoert_) {
-        errno = 0;
-        aus_.flush();
-        if (!aus_.good()) Fehlschlag(Grund(errno, Schreibfehler));
-        aus_.close();
-        if (!gestoert_ && aus_.fail()) Fehlschlag(Grund(errno, Schreibfehler));
-    }
-    if (!gestoert_) {
-        std::error_code ec;
-        std::filesystem::rename(TemporaerName(ziel_), ziel_, ec);
-        if (ec) Fehlschlag(Grund(ec.value(), Schreibfehler));
-    }
+    if (!gestoert_ && !aus_.Abschliessen()) Fehlschlag(aus_.Fehlertext());
     Verwerfen();  // removes the temporary file unless it became the target
     return !gestoert_;
 }

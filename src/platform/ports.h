@@ -181,9 +181,12 @@ class Textdatei {
 public:
     virtual ~Textdatei() = default;
 
-    // Writing. The content goes to a temporary file beside the target; only
-    // a successful Schliessen puts it in the target's place, so a failed
-    // write never destroys the file that stood there.
+    // Writing. The content goes the program's one safe way
+    // (platform/sicheres_schreiben.h): a temporary file beside the file the
+    // name really names, which only a successful Schliessen puts in the
+    // target's place, so a failed write never destroys the file that stood
+    // there. Erzeugen refuses a write-protected target and one that is no
+    // regular file.
     virtual bool Erzeugen(const std::string& name) = 0;
     // The text right-aligned in a field of `breite` characters; a longer text
     // is written whole.

@@ -18,6 +18,7 @@
 #include "app/dialogbenutzer.h"
 #include "app/hauptfenster_qt.h"
 #include "app/testanwendung.h"
+#include "support/dateigrenze.h"
 #include "catalog/vektor.h"
 #include "fenster/zahltext.h"
 
@@ -165,6 +166,49 @@ private slots:
             }
         }
         QCOMPARE(nichtGeloescht, 1);
+    }
+
+    // "Speichern unter" onto a disk that fills up: the error box says why,
+    // the building keeps its name and picture, and "Speichern" then goes to
+    // the file it came from.
+    void AFailedSaveUnderANewNameKeepsTheName() {
+        Bauen();
+        const QString turm = ordner->filePath(QStringLiteral("Turm.q3d"));
+        DateiWaehlen(turm);
+        Menue("Speichern unter");
+        QCOMPARE(QString::fromStdString(P().Titel), QStringLiteral("Turm"));
+        const QByteArray gespeichert = [&] {
+            QFile f(turm);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(!gespeichert.isEmpty());
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("B1")), Qt::LeftButton);
+        QTest::mouseClick(Bau(), Qt::LeftButton, {}, QPoint(540, 400));
+        QCOMPARE(P().AnzSteine, 4);
+        const q3d::Rasterbild vorher = P().io.bau->Abbild();
+
+        const QString neu = ordner->filePath(QStringLiteral("Neu.q3d"));
+        Antworten user;
+        user.Dann("OK");
+        DateiWaehlen(neu);
+        {
+            q3d::test::Dateigrenze grenze(200);
+            QVERIFY(grenze.Gesetzt());
+            Menue("Speichern unter");
+        }
+        QTRY_VERIFY(!user.offen());
+        QCOMPARE(user.texte, QStringList{QStringLiteral("Zu wenig Speicherplatz (Datei %1)").arg(neu)});
+        QCOMPARE(QString::fromStdString(P().Titel), QStringLiteral("Turm"));
+        QVERIFY(P().AnzHist > 0);
+        QCOMPARE(Abweichend(P().io.bau->Abbild(), vorher), 0);
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Turm.q3d")});
+
+        Menue("Speichern");
+        QFile f(turm);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray jetzt = f.readAll();
+        QCOMPARE(jetzt.count("\r\n"), gespeichert.count("\r\n") + 1);  // the fourth stone
+        QCOMPARE(P().AnzHist, 0);
     }
 
     void FileFromTheCommandLineOpensInItsFolder() {
