@@ -97,6 +97,7 @@ public:
     bool GanzzahlLesen(std::int32_t& z) override { return echt_.GanzzahlLesen(z); }
     bool ZeileUeberspringen() override { return echt_.ZeileUeberspringen(); }
     bool Dateiende() const override { return echt_.Dateiende(); }
+    int Zeile() const override { return echt_.Zeile(); }
     bool Schliessen() override {
         const bool ok = echt_.Schliessen();
         if (ok && !ziel_.empty() && !fehlgeschlagen_) geschrieben.push_back(ziel_);
