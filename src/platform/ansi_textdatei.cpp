@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/lesedatei.h"
 #include "platform/zeichensatz.h"
 
 namespace q3d {
@@ -15,7 +16,6 @@ namespace {
 
 std::string Grund(int nummer, const char* sonst) { return DateiFehlerGrund(nummer, "Datei nicht gefunden", sonst); }
 
-constexpr const char* Lesefehler = "Fehler beim Lesen der Datei";
 
 bool Trenner(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool Zeilenende(char c) { return c == '\r' || c == '\n'; }
@@ -71,14 +71,19 @@ bool AnsiTextdatei::Oeffnen(const std::string& name) {
     gestoert_ = false;
     fehler_.clear();
     ziel_ = name;
-    errno = 0;
-    std::ifstream ein(name, std::ios::binary);
-    if (!ein.is_open()) return Fehlschlag(Grund(errno, "Datei kann nicht geöffnet werden"));
-    std::ostringstream puffer;
-    puffer << ein.rdbuf();
-    if (ein.bad()) return Fehlschlag(Grund(errno, Lesefehler));
-    inhalt_ = puffer.str();
+    utf8_ = false;
+    std::string grund;
+    if (!DateiEinlesen(name, inhalt_, grund)) {
+        inhalt_.clear();
+        return Fehlschlag(grund);
+    }
     pos_ = 0;
+    // Editors that save as UTF-8 may put a byte-order mark first; the file
+    // is then UTF-8 throughout.
+    if (inhalt_.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        utf8_ = true;
+        pos_ = 3;
+    }
     art_ = Art::Lesen;
     return true;
 }
@@ -89,7 +94,10 @@ bool AnsiTextdatei::FeldLesen(int anzahl, std::string& feld) {
     while (pos_ < inhalt_.size() && !Zeilenende(inhalt_[pos_]) &&
            (anzahl < 0 || pos_ - anfang < static_cast<size_t>(anzahl)))
         ++pos_;
-    feld = AnsiNachUtf8(inhalt_.substr(anfang, pos_ - anfang));
+    const std::string roh = inhalt_.substr(anfang, pos_ - anfang);
+    // A UTF-8 file keeps only what a saved file can hold again, so that
+    // reading, saving and reading once more gives the same text.
+    feld = AnsiNachUtf8(utf8_ ? Utf8NachAnsi(roh) : roh);
     return true;
 }
 
@@ -110,7 +118,9 @@ bool AnsiTextdatei::ZahlLesen(double& zahl) {
     const auto [ende, ec] = std::from_chars(t.data(), t.data() + t.size(), zahl);
     // from_chars also takes "inf" and "nan", which are no numbers of a file
     // and would poison every computation with the stone they belong to.
-    if (ec != std::errc() || ende != t.data() + t.size() || !std::isfinite(zahl))
+    // Nor is a number beyond any building, which placing would overflow.
+    if (ec != std::errc() || ende != t.data() + t.size() || !std::isfinite(zahl) ||
+        std::abs(zahl) > GroessteDateizahl)
         return Fehlschlag("Ungültige numerische Eingabe");
     return true;
 }
@@ -129,6 +139,22 @@ bool AnsiTextdatei::ZeileUeberspringen() {
     if (pos_ < inhalt_.size() && inhalt_[pos_] == '\r') ++pos_;
     if (pos_ < inhalt_.size() && inhalt_[pos_] == '\n') ++pos_;
     return true;
+}
+
+int AnsiTextdatei::Zeile() const {
+    if (art_ != Art::Lesen) return 0;
+    size_t bis = std::min(pos_, inhalt_.size());
+    // At the end of a file whose last line is ended, reading stands in that
+    // last line, not in one after it.
+    if (bis == inhalt_.size() && bis > 0 && Zeilenende(inhalt_[bis - 1])) {
+        --bis;
+        if (bis > 0 && inhalt_[bis] == '\n' && inhalt_[bis - 1] == '\r') --bis;
+    }
+    int zeile = 1;
+    for (size_t i = 0; i < bis; ++i)
+        if (inhalt_[i] == '\n' || (inhalt_[i] == '\r' && (i + 1 >= inhalt_.size() || inhalt_[i + 1] != '\n')))
+            ++zeile;
+    return zeile;
 }
 
 bool AnsiTextdatei::Dateiende() const { return art_ != Art::Lesen || pos_ >= inhalt_.size(); }

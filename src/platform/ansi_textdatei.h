@@ -26,6 +26,7 @@ public:
     bool GanzzahlLesen(std::int32_t& zahl) override;
     bool ZeileUeberspringen() override;
     bool Dateiende() const override;
+    int Zeile() const override;
 
     bool Schliessen() override;
     std::string Fehlertext() const override { return fehler_; }
@@ -48,6 +49,7 @@ private:
     SichereDatei aus_;  // a file being written goes the program's one safe way
     std::string inhalt_;  // the whole file being read, as bytes
     size_t pos_ = 0;
+    bool utf8_ = false;   // the file began with a UTF-8 byte-order mark
 };
 
 }  // namespace q3d

@@ -177,6 +177,11 @@ public:
 // when it fails; Fehlertext then gives the reason in the user's language.
 // After a failure nothing more is read or written until the file is opened
 // or created anew.
+// No number in the program's files lies beyond this magnitude: a building
+// a thousand kilometres wide is no building, and below it the four decimals
+// of a file survive in a double exactly.
+inline constexpr double GroessteDateizahl = 1e9;
+
 class Textdatei {
 public:
     virtual ~Textdatei() = default;
@@ -205,6 +210,9 @@ public:
     // Skips the rest of the current line and its line end.
     virtual bool ZeileUeberspringen() = 0;
     virtual bool Dateiende() const = 0;
+    // The line (from 1) that reading stands in, or where it failed, so that
+    // a message can name it; 0 when it is not known.
+    virtual int Zeile() const { return 0; }
 
     // Ends reading or writing. A written file replaces its target here;
     // after an earlier failure the temporary file is removed instead and the

@@ -1,6 +1,8 @@
 // Construction and subassembly files from the real main window: build,
 // "Speichern unter", "alles löschen", "Öffnen" gives the same picture;
 // "Speichern Baugruppe" and "Anbau Baugruppe" at another reference point.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -209,6 +211,51 @@ private slots:
         const QByteArray jetzt = f.readAll();
         QCOMPARE(jetzt.count("\r\n"), gespeichert.count("\r\n") + 1);  // the fourth stone
         QCOMPARE(P().AnzHist, 0);
+    }
+
+    // A file that fails in its third line, opened over a saved building:
+    // the building stays as it was, on the screen too, and the key S
+    // afterwards writes it again instead of a fragment over the good file.
+    void ABrokenFileLeavesTheBuildingAndSSavesItAgain() {
+        Bauen();
+        const QString gut = ordner->filePath(QStringLiteral("Turm.q3d"));
+        DateiWaehlen(gut);
+        Menue("Speichern unter");
+        QFile gutDatei(gut);
+        QVERIFY(gutDatei.open(QIODevice::ReadOnly));
+        const QByteArray gespeichert = gutDatei.readAll();
+        gutDatei.close();
+        const q3d::Rasterbild vorher = P().io.bau->Abbild();
+
+        QByteArray zeilen = gespeichert;
+        const qsizetype dritte = zeilen.indexOf("\r\n", zeilen.indexOf("\r\n") + 2) + 2;
+        zeilen.replace(dritte + 14, 3, "12a");  // in the first number of the second stone
+        const QString kaputt = ordner->filePath(QStringLiteral("mauer.q3d"));
+        QFile k(kaputt);
+        QVERIFY(k.open(QIODevice::WriteOnly));
+        k.write(zeilen);
+        k.close();
+
+        Antworten user;
+        user.Dann("Ja").Dann("OK");
+        DateiWaehlen(kaputt);
+        Menue("Öffnen");
+        QCOMPARE(user.texte.size(), 2);
+        QCOMPARE(user.texte[0], QStringLiteral("Das aktuelle Bauwerk wird verworfen."));
+        QCOMPARE(user.texte[1], QStringLiteral("Ungültige numerische Eingabe in Zeile 3 (Datei %1)").arg(kaputt));
+        QCOMPARE(P().AnzSteine, 3);
+        QCOMPARE(QString::fromStdString(P().Titel), QStringLiteral("Turm"));
+        QCOMPARE(Abweichend(P().io.bau->Abbild(), vorher), 0);
+
+        struct stat alt {}, neu {};
+        QCOMPARE(::stat(gut.toLocal8Bit().constData(), &alt), 0);
+        QTest::keyClick(fenster.get(), Qt::Key_S);
+        QCOMPARE(::stat(gut.toLocal8Bit().constData(), &neu), 0);
+        QVERIFY2(neu.st_mtim.tv_sec != alt.st_mtim.tv_sec || neu.st_mtim.tv_nsec != alt.st_mtim.tv_nsec,
+                 "S wrote the file");
+        QVERIFY(gutDatei.open(QIODevice::ReadOnly));
+        QCOMPARE(gutDatei.readAll(), gespeichert);
+        QCOMPARE(Abweichend(P().io.bau->Abbild(), vorher), 0);
     }
 
     void FileFromTheCommandLineOpensInItsFolder() {
