@@ -160,7 +160,7 @@ TEST(Baugruppe, OnlyTheReferenceLineAttachesNothingAndBadColoursFallBack) {
     EXPECT_EQ(P.Bauwerk[4].Stein.Farbe, 2) << "the colour of the line before";
 }
 
-TEST(Baugruppe, FailedAttachKeepsTheStonesBeforeTheFailingLine) {
+TEST(Baugruppe, FailedAttachTakesBackTheStonesBeforeTheFailingLine) {
     Arbeitsordner ordner;
     Umgebung u;
     Programm& P = *u.P;
@@ -171,16 +171,18 @@ TEST(Baugruppe, FailedAttachKeepsTheStonesBeforeTheFailingLine) {
     DateiAnlegen(ordner / "kaputt.b3d", inhalt);
     u.dateiwahl.antworten.push_back(ordner / "kaputt.b3d");
     AnbauBaugruppe1Click(P);
-    EXPECT_EQ(P.AnzSteine, 1);
+    EXPECT_EQ(P.AnzSteine, 0) << "the stone of the line before the failing one is taken back";
+    EXPECT_EQ(P.AnzHist, 0);
     ASSERT_EQ(u.meldungen.gezeigt.size(), 1u);
-    EXPECT_NE(u.meldungen.gezeigt[0].find("Ungültige numerische Eingabe"), std::string::npos) << u.meldungen.gezeigt[0];
+    EXPECT_NE(u.meldungen.gezeigt[0].find("Ungültige numerische Eingabe in Zeile 3"), std::string::npos)
+        << u.meldungen.gezeigt[0];
     EXPECT_NE(u.meldungen.gezeigt[0].find("kaputt.b3d"), std::string::npos);
 
     u.meldungen.gezeigt.clear();
     BaugruppeDateiAnbauen(P);  // no Baugruppe.b3d in this folder
     ASSERT_EQ(u.meldungen.gezeigt.size(), 1u);
     EXPECT_NE(u.meldungen.gezeigt[0].find("Datei nicht gefunden"), std::string::npos) << u.meldungen.gezeigt[0];
-    EXPECT_EQ(P.AnzSteine, 1);
+    EXPECT_EQ(P.AnzSteine, 0);
 }
 
 TEST(Baugruppe, AGroupThatDoesNotFitIsRefusedWhole) {

@@ -49,13 +49,15 @@ std::vector<Fall> Faelle() {
     return {
         {"vollstaendig", Sicht + Wuerfel + Oben, nullptr, 2, nullptr},
         {"ohneLetztesZeilenende", Sicht + Wuerfel + Oben.substr(0, Oben.size() - 2), nullptr, 2, nullptr},
-        {"abgeschnitteneLetzteZeile", Sicht + Wuerfel + Oben.substr(0, 60), "Lesen über das Dateiende hinaus", 1, nullptr},
+        // A file that fails leaves the building as it was: empty here.
+        {"abgeschnitteneLetzteZeile", Sicht + Wuerfel + Oben.substr(0, 60), "Lesen über das Dateiende hinaus in Zeile 3", 0,
+         nullptr},
         // The numbers of a cut line run on into the next line's name field.
         {"abgeschnitteneZeileMitten", Sicht + Wuerfel.substr(0, 60) + "\r\n" + Oben, "Ungültige numerische Eingabe", 0,
          nullptr},
         {"fehlendeZahlenInDerSicht", Sicht.substr(0, 100) + "\r\n" + Wuerfel, "Ungültige numerische Eingabe", 0, nullptr},
-        {"buchstabeInZahl", Sicht + Wuerfel + "    1 gelb    12.5x00" + Oben.substr(21), "Ungültige numerische Eingabe", 1,
-         nullptr},
+        {"buchstabeInZahl", Sicht + Wuerfel + "    1 gelb    12.5x00" + Oben.substr(21),
+         "Ungültige numerische Eingabe in Zeile 3", 0, nullptr},
         {"kommaStattPunkt", Sicht + "    1 gelb    12,5000" + Wuerfel.substr(21), "Ungültige numerische Eingabe", 0,
          nullptr},
         {"nanAlsKoordinate", Sicht + "    1 gelb        nan" + Wuerfel.substr(21), "Ungültige numerische Eingabe", 0,
@@ -70,8 +72,8 @@ std::vector<Fall> Faelle() {
         {"leereDatei", "", "Lesen über das Dateiende hinaus", 0, nullptr},
         {"binaer", Zufallsbytes(4096), "", 0, nullptr},
         {"nullbytes", std::string(300, '\0'), "Ungültige numerische Eingabe", 0, nullptr},
-        {"zeileEinesMegabytes", Sicht + Wuerfel + std::string(1 << 20, '7') + "\r\n", "Ungültige numerische Eingabe", 1,
-         nullptr},
+        {"zeileEinesMegabytes", Sicht + Wuerfel + std::string(1 << 20, '7') + "\r\n", "Unbekannter Stein „77777“ in Zeile 3",
+         0, nullptr},
         {"lagenNachMaterial",
          Sicht + "M    1" + std::string(46 * 2, ' ') + "\r\nL      1\r\n     0.0000 Keller\r\n" + Wuerfel,
          "Ungültige numerische Eingabe", 0, nullptr},
@@ -125,35 +127,42 @@ TEST_P(Defekt, GivesItsResultOrAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(Dateien, Defekt, ::testing::ValuesIn(Faelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DefekteDatei, UnknownNameBecomesTheLastCatalogEntryAndUnknownColourKeepsThePrevious) {
+TEST(DefekteDatei, UnknownNameIsRefusedWithItsLine) {
     Arbeitsordner ordner;
-    DateiAnlegen(ordner / "x.q3d", Sicht + "  Xyz lila" + Wuerfel.substr(10) + "       rot" + Wuerfel.substr(10) +
+    DateiAnlegen(ordner / "x.q3d", Sicht + Wuerfel + "  Xyz lila" + Wuerfel.substr(10));
+    Umgebung u;
+    u.dateiwahl.antworten.push_back(ordner / "x.q3d");
+    Eingabe1Click(*u.P);
+    EXPECT_EQ(u.meldungen.gezeigt,
+              std::vector<std::string>{"Unbekannter Stein „Xyz“ in Zeile 3 (Datei " + ordner / "x.q3d" + ")"});
+    EXPECT_EQ(u.P->AnzSteine, 0) << "not even the cube before it: the building is as it was";
+}
+
+TEST(DefekteDatei, UnknownColourKeepsThePrevious) {
+    Arbeitsordner ordner;
+    DateiAnlegen(ordner / "x.q3d", Sicht + "    1 lila" + Wuerfel.substr(10) + "    1  rot" + Wuerfel.substr(10) +
                                        "    1 pink" + Wuerfel.substr(10) + "    1 grau" + Wuerfel.substr(10));
     Umgebung u;
     u.dateiwahl.antworten.push_back(ordner / "x.q3d");
     Eingabe1Click(*u.P);
-    // The cube's points do not fit the plate they become, which says so once.
-    EXPECT_EQ(u.meldungen.gezeigt, std::vector<std::string>{"innen"});
+    EXPECT_EQ(u.meldungen.gezeigt, std::vector<std::string>{});
     ASSERT_EQ(u.P->AnzSteine, 4);
-    EXPECT_EQ(u.P->Bauwerk[1].Stein.Name, "K10x7");
     EXPECT_EQ(u.P->Bauwerk[1].Stein.Farbe, 0) << "yellow before any recognised colour";
-    EXPECT_EQ(u.P->Bauwerk[2].Stein.Name, "K10x7") << "an empty name too";
     EXPECT_EQ(u.P->Bauwerk[2].Stein.Farbe, 1);
-    EXPECT_EQ(u.P->Bauwerk[3].Stein.Name, "1");
     EXPECT_EQ(u.P->Bauwerk[3].Stein.Farbe, 1) << "p is no colour letter: the colour of the line before";
     EXPECT_EQ(u.P->Bauwerk[4].Stein.Farbe, 0) << "only the first letter counts: grau is g";
 }
 
-TEST(DefekteDatei, FailedReadKeepsTheStonesBeforeItAndSkipsTheRebuild) {
+TEST(DefekteDatei, FailedReadLeavesTheBuildingAsItWas) {
     Arbeitsordner ordner;
     DateiAnlegen(ordner / "halb.q3d", Sicht + Wuerfel + Oben.substr(0, 40) + "?\r\n" + Wuerfel);
     Umgebung u;
     u.P->RefEcke = 3;
     u.dateiwahl.antworten.push_back(ordner / "halb.q3d");
     Eingabe1Click(*u.P);
-    EXPECT_EQ(u.P->AnzSteine, 1);
-    EXPECT_EQ(u.P->Titel, "halb");
-    EXPECT_EQ(u.P->RefEcke, 3) << "the steps after reading are skipped";
+    EXPECT_EQ(u.P->AnzSteine, 0);
+    EXPECT_EQ(u.P->Titel, StandardTitel) << "the broken file's name is not taken";
+    EXPECT_EQ(u.P->RefEcke, 3);
 }
 
 TEST(DefekteDatei, InnenIsShownOncePerFile) {

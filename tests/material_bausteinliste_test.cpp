@@ -214,7 +214,7 @@ TEST(Bausteinlistendatei, BytesAsWindowsTextWithCrLf) {
     h.P.Form1["BslDatei"].BeiKlick(h.P);
     EXPECT_TRUE(h.u.meldungen.gezeigt.empty());
     EXPECT_EQ(DateiBytes(Dateiname), DateiBytes(Fixture));
-    EXPECT_FALSE(std::filesystem::exists(AnsiTextdatei::TemporaerName(Dateiname)));
+    EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{Dateiname}) << "no temporary file left";
 }
 
 // The layer plan builds its own table into MatTab; the file still holds the
@@ -255,7 +255,7 @@ TEST(Bausteinlistendatei, AFailedWriteKeepsTheOldFileAndTheWindow) {
         ASSERT_EQ(h.u.textdatei.aufrufe.size(), static_cast<size_t>(aufruf + 1)) << "nothing after the failure";
         EXPECT_EQ(h.u.textdatei.aufrufe.back(), "Schliessen");
         EXPECT_EQ(DateiBytes(Dateiname), "gute alte Datei\r\n");
-        EXPECT_FALSE(std::filesystem::exists(AnsiTextdatei::TemporaerName(Dateiname)));
+        EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{Dateiname}) << "no temporary file left";
     }
 }
 
@@ -268,5 +268,5 @@ TEST(Bausteinlistendatei, AFolderInTheWayIsReported) {
     ASSERT_EQ(h.u.meldungen.gezeigt.size(), 1u);
     EXPECT_NE(h.u.meldungen.gezeigt[0].find("(Datei Bausteinliste Haus.txt)"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(Dateiname));
-    EXPECT_FALSE(std::filesystem::exists(AnsiTextdatei::TemporaerName(Dateiname)));
+    EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{Dateiname}) << "no temporary file left";
 }

@@ -278,7 +278,7 @@ TEST(Vorratsdatei, BytesAsWindowsTextWithCrLf) {
     Vorrat1Click(P);
     EXPECT_TRUE(u.meldungen.gezeigt.empty());
     EXPECT_EQ(DateiBytes("Haus.vor"), DateiBytes(std::string(Q3D_TESTDATEN) + "/material/Haus.vor"));
-    EXPECT_FALSE(std::filesystem::exists(AnsiTextdatei::TemporaerName("Haus.vor")));
+    EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{"Haus.vor"}) << "no temporary file left";
 }
 
 TEST(Vorratsdatei, ReplacesAnOlderFileAndCutsItsName) {
@@ -309,5 +309,5 @@ TEST(Vorratsdatei, AFailedWriteKeepsTheOldFileAndTheWindow) {
     EXPECT_EQ(u.textdatei.aufrufe[5], "Schreiben 98ag 5");
     EXPECT_EQ(u.textdatei.aufrufe[6], "Schliessen");
     EXPECT_EQ(DateiBytes("Haus.vor"), "gute alte Datei\r\n");
-    EXPECT_FALSE(std::filesystem::exists(AnsiTextdatei::TemporaerName("Haus.vor")));
+    EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{"Haus.vor"}) << "no temporary file left";
 }

@@ -40,7 +40,7 @@ TEST(Textdatei, WritesRightAlignedFieldsInWindowsTextWithCrLf) {
     EXPECT_TRUE(d.ZeileBeenden());
     ASSERT_TRUE(d.Schliessen());
     EXPECT_EQ(DateiBytes("a.txt"), "   1g  Gr\xF6\xDF" "e16x12b\r\n\x80\r\n");
-    EXPECT_FALSE(std::filesystem::exists(AnsiTextdatei::TemporaerName("a.txt")));
+    EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{"a.txt"}) << "no temporary file left";
 }
 
 TEST(Textdatei, ReadsFieldsTokensAndLines) {
@@ -113,13 +113,13 @@ TEST(Textdatei, TheTargetChangesOnlyWhenTheWriteIsComplete) {
         EXPECT_FALSE(d.Schliessen());
         EXPECT_EQ(d.Fehlertext(), "Zu wenig Speicherplatz");
         EXPECT_EQ(DateiBytes("e.txt"), "alt\r\n");
-        EXPECT_FALSE(std::filesystem::exists(AnsiTextdatei::TemporaerName("e.txt")));
+        EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{"e.txt"}) << "no temporary file left";
 
         ASSERT_TRUE(d.Erzeugen("e.txt"));
         ASSERT_TRUE(d.Schreiben("halb"));
     }  // dropped without closing
     EXPECT_EQ(DateiBytes("e.txt"), "alt\r\n");
-    EXPECT_FALSE(std::filesystem::exists(AnsiTextdatei::TemporaerName("e.txt")));
+    EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{"e.txt"}) << "no temporary file left";
 
     AnsiTextdatei d;
     ASSERT_TRUE(d.Erzeugen("e.txt"));
@@ -136,13 +136,13 @@ TEST(Textdatei, WritingFailures) {
     EXPECT_FALSE(d.Schreiben("x"));
     EXPECT_FALSE(d.Schliessen());
 
-    // A folder where the file should go: the write cannot take its place.
+    // A folder where the file should go: refused before anything is written.
     std::filesystem::create_directory("g.txt");
     std::filesystem::create_directory("g.txt/drin");
-    ASSERT_TRUE(d.Erzeugen("g.txt"));
-    EXPECT_TRUE(d.Schreiben("x"));
+    EXPECT_FALSE(d.Erzeugen("g.txt"));
+    EXPECT_FALSE(d.Schreiben("x"));
     EXPECT_FALSE(d.Schliessen());
-    EXPECT_FALSE(d.Fehlertext().empty());
+    EXPECT_EQ(d.Fehlertext(), "Keine gewöhnliche Datei");
     EXPECT_TRUE(std::filesystem::is_directory("g.txt/drin"));
-    EXPECT_FALSE(std::filesystem::exists(AnsiTextdatei::TemporaerName("g.txt")));
+    EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{"g.txt"}) << "no temporary file left";
 }

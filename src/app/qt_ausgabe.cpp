@@ -1,10 +1,9 @@
 #include "app/qt_ausgabe.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "app/qt_leinwand.h"
 #include "app/qt_ports.h"
@@ -15,40 +14,20 @@ namespace {
 
 constexpr int Aufloesung = 600;  // device units per inch of the PDF writer
 
-// The reasons as the user reads them.
-std::string Grund(QFileDevice::FileError f) {
-    switch (f) {
-        case QFileDevice::PermissionsError:
-            return "Dateizugriff verweigert";
-        case QFileDevice::ResourceError:
-            return "Zu wenig Speicherplatz";
-        case QFileDevice::OpenError:
-            return "Datei kann nicht erzeugt werden";
-        default:
-            return "Fehler beim Schreiben der Datei";
-    }
-}
-
-// Writes the bytes through a file beside the target that replaces it only
-// when everything was written.
-bool Ablegen(const std::string& pfad, const QByteArray* bytes, const QImage* bild, std::string& fehler) {
-    QSaveFile datei(QFile::decodeName(pfad.c_str()));
-    bool ok = datei.open(QIODevice::WriteOnly);
-    if (ok && bytes) ok = datei.write(*bytes) == bytes->size();
-    if (ok && bild) ok = bild->save(&datei, "PNG");
-    if (ok) ok = datei.commit();
-    if (!ok) {
-        fehler = Grund(datei.error());
-        datei.cancelWriting();
-    }
-    return ok;
-}
+constexpr const char* Schreibfehler = "Fehler beim Schreiben der Datei";
 
 }  // namespace
 
 bool QtBildausgabe::Speichern(const Rasterbild& bild, const std::string& pfad) {
-    const QImage q = QtBild(bild);
-    return Ablegen(pfad, nullptr, &q, fehler_);
+    fehler_.clear();
+    QByteArray png;
+    QBuffer puffer(&png);
+    if (!puffer.open(QIODevice::WriteOnly) || !QtBild(bild).save(&puffer, "PNG")) {
+        fehler_ = Schreibfehler;
+        return false;
+    }
+    puffer.close();
+    return DateiSchreiben(pfad, std::string_view(png.constData(), static_cast<size_t>(png.size())), fehler_);
 }
 
 QtDokument::QtDokument() = default;
@@ -61,6 +40,10 @@ bool QtDokument::Beginnen(const std::string& pfad, const std::string& titel) {
     pfad_ = pfad;
     fehler_.clear();
     if (maler_.isActive()) maler_.end();
+    if (!datei_.Beginnen(pfad)) {
+        fehler_ = datei_.Fehlertext();
+        return false;
+    }
     schreiber_.reset();
     puffer_.close();
     puffer_.setData(QByteArray());
@@ -72,7 +55,8 @@ bool QtDokument::Beginnen(const std::string& pfad, const std::string& titel) {
     schreiber_->setTitle(QString::fromStdString(titel));
     schreiber_->setCreator(QStringLiteral("Quirlo3D"));
     if (!maler_.begin(schreiber_.get())) {
-        fehler_ = "Fehler beim Schreiben der Datei";
+        fehler_ = Schreibfehler;
+        datei_.Verwerfen();
         return false;
     }
     return true;
@@ -137,10 +121,15 @@ bool QtDokument::Beenden() {
     schreiber_.reset();
     puffer_.close();
     if (!gemalt) {
-        fehler_ = "Fehler beim Schreiben der Datei";
+        fehler_ = Schreibfehler;
+        datei_.Verwerfen();
         return false;
     }
-    return Ablegen(pfad_, &puffer_.data(), nullptr, fehler_);
+    const QByteArray& pdf = puffer_.data();
+    if (datei_.Schreiben(std::string_view(pdf.constData(), static_cast<size_t>(pdf.size()))) && datei_.Abschliessen())
+        return true;
+    fehler_ = datei_.Fehlertext();
+    return false;
 }
 
 }  // namespace q3d::app

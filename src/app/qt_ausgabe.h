@@ -1,6 +1,8 @@
 // The Qt side of the picture and document outputs: PNG through QImage, the
-// building instructions through QPdfWriter and QPainter. Both write through
-// QSaveFile, so a failed write leaves the file that stood there.
+// building instructions through QPdfWriter and QPainter. Both render into
+// memory and hand the bytes to the program's one safe write
+// (platform/sicheres_schreiben.h), so a failed write leaves the file that
+// stood there and says why.
 #pragma once
 
 #include <QBuffer>
@@ -10,6 +12,7 @@
 #include <memory>
 
 #include "platform/ausgabe.h"
+#include "platform/sicheres_schreiben.h"
 
 namespace q3d::app {
 
@@ -43,6 +46,7 @@ private:
 
     std::string pfad_;
     std::string fehler_;
+    SichereDatei datei_;  // created at Beginnen, so that a target refused is known before the pages are drawn
     QBuffer puffer_;
     std::unique_ptr<QPdfWriter> schreiber_;
     QPainter maler_;

@@ -104,8 +104,9 @@ std::string MtlText() {
 bool ObjSchreiben(const std::string& pfad, const std::vector<ObjObjekt>& objekte, const std::string& titel,
                   std::string& fehler) {
     const std::string mtl = MtlPfad(pfad);
-    return GanzeDateiSchreiben(mtl, MtlText(), fehler) &&
-           GanzeDateiSchreiben(pfad, ObjText(objekte, Dateiname(mtl), titel), fehler);
+    // A model without its materials, or with another model's, is no use:
+    // both files are replaced together or neither.
+    return GanzeDateienSchreiben({{mtl, MtlText()}, {pfad, ObjText(objekte, Dateiname(mtl), titel)}}, fehler);
 }
 
 }  // namespace q3d

@@ -1,6 +1,7 @@
 #include "files/baugruppe_datei.h"
 
 #include "files/felder.h"
+#include "files/lesesicherung.h"
 #include "files/steinzeilen.h"
 #include "model/bauen.h"
 #include "model/markieren.h"
@@ -60,26 +61,17 @@ bool BaugruppeLesen(Programm& P, const std::string& pfad) {
     Textdatei& d = Datei(P);
     // Every stone is built in slot 0 on its way in; the builder's current
     // stone comes back afterwards, so that the next click places the stone
-    // the preview shows. A group that does not fit is taken back whole.
+    // the preview shows. A group that fails in any line is taken back whole.
+    Lesesicherung vorher(P, Lesesicherung::Art::Kopieren);
     const SBw aktuell = P.Bauwerk[0];
-    const std::int32_t steine = P.AnzSteine, hist = P.AnzHist;
-    const SteinFarbTabelle verbaut = P.Material.VerbautTab;
     Punkt s;
+    std::string grund;
     Lesestand stand = Lesestand::Fehler;
     if (d.ZahlLesen(s.x) && d.ZahlLesen(s.y) && d.ZahlLesen(s.z) && d.ZeileUeberspringen())
-        stand = SteineLesen(P, DiffGlatt(s, P.RefPkt), nullptr);
+        stand = SteineLesen(P, DiffGlatt(s, P.RefPkt), nullptr, grund);
+    if (stand == Lesestand::Fertig && !d.Schliessen()) stand = Lesestand::Fehler;
+    if (stand != Lesestand::Fertig) return LesenZuruecknehmen(P, vorher, stand, grund, pfad);
     P.Bauwerk[0] = aktuell;
-    if (stand == Lesestand::Voll) {
-        d.Schliessen();
-        P.Bauwerk.resize(static_cast<size_t>(steine) + 1);
-        P.AnzSteine = steine;
-        P.AnzHist = hist;
-        P.Material.VerbautTab = verbaut;
-        P.io.meldungen->Meldung(BauwerkVollMeldung);
-        return false;
-    }
-    if (stand == Lesestand::Fehler) return LesenAbbrechen(P, pfad);
-    if (!LeseDateiSchliessen(P, pfad)) return false;
     BauNeuAufbauen(P);
     return true;
 }

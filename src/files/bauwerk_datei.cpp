@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/felder.h"
+#include "files/lesesicherung.h"
 #include "files/steinzeilen.h"
 #include "files/wiederherstellung.h"
 #include "material/vorrat.h"
@@ -65,44 +66,6 @@ void BauwerkLeeren(Programm& P) {
     P.AnzHist = 0;
 }
 
-// What opening replaces, kept until the file is known to fit into the
-// building: a file of more stones than that is refused whole.
-struct Vorher {
-    BWT bauwerk;
-    std::int32_t anzSteine, anzHist;
-    HistT historie;
-    std::string titel;
-    Matrix sicht;
-    LagenZustand lagen;
-    MaterialZustand material;
-    bool planSichtbar;
-
-    explicit Vorher(Programm& P)
-        : bauwerk(std::move(P.Bauwerk)),
-          anzSteine(P.AnzSteine),
-          anzHist(P.AnzHist),
-          historie(std::move(P.Historie)),
-          titel(P.Titel),
-          sicht(P.Sicht.SzBau.Matrix),
-          lagen(P.Lagen),
-          material(P.Material),
-          planSichtbar(P.Form1.Suchen("LageplanBox") && P.Form1["LageplanBox"].Sichtbar) {}
-
-    void Zurueck(Programm& P) {
-        P.Bauwerk = std::move(bauwerk);
-        P.AnzSteine = anzSteine;
-        P.AnzHist = anzHist;
-        P.Historie = std::move(historie);
-        P.Titel = titel;
-        P.Sicht.SzBau.Matrix = sicht;
-        P.Lagen = std::move(lagen);
-        P.Material = std::move(material);
-        if (Element* box = P.Form1.Suchen("LageplanBox")) box->Sichtbar = planSichtbar;
-        ModellZeigen(P);
-        BauNeuAufbauen(P);
-    }
-};
-
 bool LagenLesen(Programm& P, Textdatei& d, std::string& marker) {
     std::int32_t n = 0;
     if (!d.GanzzahlLesen(n) || !d.ZeileUeberspringen()) return false;
@@ -127,14 +90,14 @@ bool VorgabeLesen(Programm& P, Textdatei& d, std::string& marker) {
 }
 
 // Everything after opening.
-Lesestand InhaltLesen(Programm& P, Textdatei& d) {
+Lesestand InhaltLesen(Programm& P, Textdatei& d, std::string& grund) {
     for (double& m : P.Sicht.SzBau.Matrix.m)
         if (!d.ZahlLesen(m)) return Lesestand::Fehler;
     std::string marker;
     if (!d.ZeileUeberspringen() || !d.FeldLesen(MarkerBreite, marker)) return Lesestand::Fehler;
     if (!marker.empty() && marker[0] == 'L' && !LagenLesen(P, d, marker)) return Lesestand::Fehler;
     if (!marker.empty() && marker[0] == 'M' && !VorgabeLesen(P, d, marker)) return Lesestand::Fehler;
-    return SteineLesen(P, Nullvektor, &marker);
+    return SteineLesen(P, Nullvektor, &marker, grund);
 }
 
 }  // namespace
@@ -181,20 +144,17 @@ bool BauwerkSchreiben(Programm& P, const std::string& pfad) {
 }
 
 bool BauwerkLesen(Programm& P, const std::string& pfad) {
-    Vorher vorher(P);
-    BauwerkLeeren(P);
+    // A file that cannot be opened changes nothing: it is opened before the
+    // building is discarded.
     if (!DateiOeffnen(P, pfad)) return false;
+    Lesesicherung vorher(P, Lesesicherung::Art::Uebernehmen);
+    BauwerkLeeren(P);
     P.Titel = Zeichen(NameAusPfad(pfad), MaxTitelLaenge);
 
-    const Lesestand stand = InhaltLesen(P, Datei(P));
-    if (stand == Lesestand::Voll) {
-        Datei(P).Schliessen();
-        vorher.Zurueck(P);
-        P.io.meldungen->Meldung(BauwerkVollMeldung);
-        return false;
-    }
-    if (stand == Lesestand::Fehler) return LesenAbbrechen(P, pfad);
-    if (!LeseDateiSchliessen(P, pfad)) return false;
+    std::string grund;
+    const Lesestand stand = InhaltLesen(P, Datei(P), grund);
+    if (stand != Lesestand::Fertig) return LesenZuruecknehmen(P, vorher, stand, grund, pfad);
+    if (!Datei(P).Schliessen()) return LesenZuruecknehmen(P, vorher, Lesestand::Fehler, grund, pfad);
     BauNeuAufbauen(P);
     P.RefEcke = -1;
     if (P.Material.VorgabeAktiv == 1) VorratBerechnen(P);
@@ -225,10 +185,12 @@ void Ausgabe1Click(Programm& P) {
 }
 
 bool BauwerkSpeichernUnter(Programm& P, const std::string& pfad) {
-    if (!DateiErzeugen(P, pfad)) return false;
+    // The building takes the file's name only once the file holds it: after
+    // a failed write "Speichern" still goes to the file it came from.
+    if (!DateiErzeugen(P, pfad) || !BauwerkSchreiben(P, pfad)) return false;
     P.Titel = Zeichen(NameAusPfad(pfad), MaxTitelLaenge);
-    BauNeuAufbauen(P);
-    return BauwerkSchreiben(P, pfad);
+    BauNeuAufbauen(P);  // the header shows the new name
+    return true;
 }
 
 void SpeichernClick(Programm& P) { BauwerkSpeichern(P); }

@@ -3,39 +3,19 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "platform/lesedatei.h"
 #include "platform/zeichensatz.h"
 
 namespace q3d {
-
-std::string DateiFehlerGrund(int nummer, const char* fehlt, const char* sonst) {
-    switch (nummer) {
-        case ENOENT:
-        case ENOTDIR:
-            return fehlt;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case EISDIR:
-        case ETXTBSY:
-            return "Dateizugriff verweigert";
-        case ENOSPC:
-        case EDQUOT:
-            return "Zu wenig Speicherplatz";
-        default:
-            return sonst;
-    }
-}
 
 namespace {
 
 std::string Grund(int nummer, const char* sonst) { return DateiFehlerGrund(nummer, "Datei nicht gefunden", sonst); }
 
-constexpr const char* Schreibfehler = "Fehler beim Schreiben der Datei";
-constexpr const char* Lesefehler = "Fehler beim Lesen der Datei";
 
 bool Trenner(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool Zeilenende(char c) { return c == '\r' || c == '\n'; }
@@ -43,8 +23,6 @@ bool Zeilenende(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 AnsiTextdatei::~AnsiTextdatei() { Verwerfen(); }
-
-std::string AnsiTextdatei::TemporaerName(const std::string& name) { return name + ".~tmp"; }
 
 bool AnsiTextdatei::Fehlschlag(const std::string& text) {
     if (!gestoert_) fehler_ = text;
@@ -60,11 +38,7 @@ bool AnsiTextdatei::Bereit(Art art) {
 }
 
 void AnsiTextdatei::Verwerfen() {
-    if (art_ == Art::Schreiben) {
-        aus_.close();
-        std::error_code ec;
-        std::filesystem::remove(TemporaerName(ziel_), ec);
-    }
+    if (art_ == Art::Schreiben) aus_.Verwerfen();
     art_ = Art::Zu;
     inhalt_.clear();
     pos_ = 0;
@@ -75,10 +49,7 @@ bool AnsiTextdatei::Erzeugen(const std::string& name) {
     gestoert_ = false;
     fehler_.clear();
     ziel_ = name;
-    errno = 0;
-    aus_.clear();
-    aus_.open(TemporaerName(name), std::ios::binary | std::ios::trunc);
-    if (!aus_.is_open()) return Fehlschlag(Grund(errno, "Datei kann nicht erzeugt werden"));
+    if (!aus_.Beginnen(name)) return Fehlschlag(aus_.Fehlertext());
     art_ = Art::Schreiben;
     return true;
 }
@@ -86,11 +57,10 @@ bool AnsiTextdatei::Erzeugen(const std::string& name) {
 bool AnsiTextdatei::Schreiben(const std::string& text, int breite) {
     if (!Bereit(Art::Schreiben)) return false;
     const std::string bytes = Utf8NachAnsi(text);
-    errno = 0;
-    if (static_cast<int>(bytes.size()) < breite)
-        aus_ << std::string(static_cast<size_t>(breite) - bytes.size(), ' ');
-    aus_ << bytes;
-    if (!aus_.good()) return Fehlschlag(Grund(errno, Schreibfehler));
+    if (static_cast<int>(bytes.size()) < breite &&
+        !aus_.Schreiben(std::string(static_cast<size_t>(breite) - bytes.size(), ' ')))
+        return Fehlschlag(aus_.Fehlertext());
+    if (!aus_.Schreiben(bytes)) return Fehlschlag(aus_.Fehlertext());
     return true;
 }
 
@@ -101,14 +71,19 @@ bool AnsiTextdatei::Oeffnen(const std::string& name) {
     gestoert_ = false;
     fehler_.clear();
     ziel_ = name;
-    errno = 0;
-    std::ifstream ein(name, std::ios::binary);
-    if (!ein.is_open()) return Fehlschlag(Grund(errno, "Datei kann nicht geöffnet werden"));
-    std::ostringstream puffer;
-    puffer << ein.rdbuf();
-    if (ein.bad()) return Fehlschlag(Grund(errno, Lesefehler));
-    inhalt_ = puffer.str();
+    utf8_ = false;
+    std::string grund;
+    if (!DateiEinlesen(name, inhalt_, grund)) {
+        inhalt_.clear();
+        return Fehlschlag(grund);
+    }
     pos_ = 0;
+    // Editors that save as UTF-8 may put a byte-order mark first; the file
+    // is then UTF-8 throughout.
+    if (inhalt_.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        utf8_ = true;
+        pos_ = 3;
+    }
     art_ = Art::Lesen;
     return true;
 }
@@ -119,7 +94,10 @@ bool AnsiTextdatei::FeldLesen(int anzahl, std::string& feld) {
     while (pos_ < inhalt_.size() && !Zeilenende(inhalt_[pos_]) &&
            (anzahl < 0 || pos_ - anfang < static_cast<size_t>(anzahl)))
         ++pos_;
-    feld = AnsiNachUtf8(inhalt_.substr(anfang, pos_ - anfang));
+    const std::string roh = inhalt_.substr(anfang, pos_ - anfang);
+    // A UTF-8 file keeps only what a saved file can hold again, so that
+    // reading, saving and reading once more gives the same text.
+    feld = AnsiNachUtf8(utf8_ ? Utf8NachAnsi(roh) : roh);
     return true;
 }
 
@@ -140,7 +118,9 @@ bool AnsiTextdatei::ZahlLesen(double& zahl) {
     const auto [ende, ec] = std::from_chars(t.data(), t.data() + t.size(), zahl);
     // from_chars also takes "inf" and "nan", which are no numbers of a file
     // and would poison every computation with the stone they belong to.
-    if (ec != std::errc() || ende != t.data() + t.size() || !std::isfinite(zahl))
+    // Nor is a number beyond any building, which placing would overflow.
+    if (ec != std::errc() || ende != t.data() + t.size() || !std::isfinite(zahl) ||
+        std::abs(zahl) > GroessteDateizahl)
         return Fehlschlag("Ungültige numerische Eingabe");
     return true;
 }
@@ -161,6 +141,22 @@ bool AnsiTextdatei::ZeileUeberspringen() {
     return true;
 }
 
+int AnsiTextdatei::Zeile() const {
+    if (art_ != Art::Lesen) return 0;
+    size_t bis = std::min(pos_, inhalt_.size());
+    // At the end of a file whose last line is ended, reading stands in that
+    // last line, not in one after it.
+    if (bis == inhalt_.size() && bis > 0 && Zeilenende(inhalt_[bis - 1])) {
+        --bis;
+        if (bis > 0 && inhalt_[bis] == '\n' && inhalt_[bis - 1] == '\r') --bis;
+    }
+    int zeile = 1;
+    for (size_t i = 0; i < bis; ++i)
+        if (inhalt_[i] == '\n' || (inhalt_[i] == '\r' && (i + 1 >= inhalt_.size() || inhalt_[i + 1] != '\n')))
+            ++zeile;
+    return zeile;
+}
+
 bool AnsiTextdatei::Dateiende() const { return art_ != Art::Lesen || pos_ >= inhalt_.size(); }
 
 bool AnsiTextdatei::Schliessen() {
@@ -168,18 +164,7 @@ bool AnsiTextdatei::Schliessen() {
         Verwerfen();
         return !gestoert_;
     }
-    if (!gestoert_) {
-        errno = 0;
-        aus_.flush();
-        if (!aus_.good()) Fehlschlag(Grund(errno, Schreibfehler));
-        aus_.close();
-        if (!gestoert_ && aus_.fail()) Fehlschlag(Grund(errno, Schreibfehler));
-    }
-    if (!gestoert_) {
-        std::error_code ec;
-        std::filesystem::rename(TemporaerName(ziel_), ziel_, ec);
-        if (ec) Fehlschlag(Grund(ec.value(), Schreibfehler));
-    }
+    if (!gestoert_ && !aus_.Abschliessen()) Fehlschlag(aus_.Fehlertext());
     Verwerfen();  // removes the temporary file unless it became the target
     return !gestoert_;
 }

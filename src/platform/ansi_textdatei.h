@@ -2,17 +2,12 @@
 // CR LF line ends, relative names taken in the working directory.
 #pragma once
 
-#include <fstream>
 #include <string>
 
 #include "platform/ports.h"
+#include "platform/sicheres_schreiben.h"
 
 namespace q3d {
-
-// The reason a file operation failed, as the user reads it, from the
-// system's error number: `fehlt` when the file or a folder on its path is
-// missing, `sonst` for a reason that has no words of its own.
-std::string DateiFehlerGrund(int nummer, const char* fehlt, const char* sonst);
 
 class AnsiTextdatei : public Textdatei {
 public:
@@ -31,6 +26,7 @@ public:
     bool GanzzahlLesen(std::int32_t& zahl) override;
     bool ZeileUeberspringen() override;
     bool Dateiende() const override;
+    int Zeile() const override;
 
     bool Schliessen() override;
     std::string Fehlertext() const override { return fehler_; }
@@ -38,9 +34,6 @@ public:
     // Ends the current operation as failed for a reason found outside the
     // file (a file being written is then discarded by Schliessen).
     void Abbrechen(const std::string& grund) { Fehlschlag(grund); }
-
-    // The temporary file that a write to `name` goes to until it is closed.
-    static std::string TemporaerName(const std::string& name);
 
 private:
     enum class Art { Zu, Schreiben, Lesen };
@@ -53,9 +46,10 @@ private:
     bool gestoert_ = false;
     std::string fehler_;
     std::string ziel_;
-    std::ofstream aus_;
+    SichereDatei aus_;  // a file being written goes the program's one safe way
     std::string inhalt_;  // the whole file being read, as bytes
     size_t pos_ = 0;
+    bool utf8_ = false;   // the file began with a UTF-8 byte-order mark
 };
 
 }  // namespace q3d

@@ -177,13 +177,21 @@ public:
 // when it fails; Fehlertext then gives the reason in the user's language.
 // After a failure nothing more is read or written until the file is opened
 // or created anew.
+// No number in the program's files lies beyond this magnitude: a building
+// a thousand kilometres wide is no building, and below it the four decimals
+// of a file survive in a double exactly.
+inline constexpr double GroessteDateizahl = 1e9;
+
 class Textdatei {
 public:
     virtual ~Textdatei() = default;
 
-    // Writing. The content goes to a temporary file beside the target; only
-    // a successful Schliessen puts it in the target's place, so a failed
-    // write never destroys the file that stood there.
+    // Writing. The content goes the program's one safe way
+    // (platform/sicheres_schreiben.h): a temporary file beside the file the
+    // name really names, which only a successful Schliessen puts in the
+    // target's place, so a failed write never destroys the file that stood
+    // there. Erzeugen refuses a write-protected target and one that is no
+    // regular file.
     virtual bool Erzeugen(const std::string& name) = 0;
     // The text right-aligned in a field of `breite` characters; a longer text
     // is written whole.
@@ -202,6 +210,9 @@ public:
     // Skips the rest of the current line and its line end.
     virtual bool ZeileUeberspringen() = 0;
     virtual bool Dateiende() const = 0;
+    // The line (from 1) that reading stands in, or where it failed, so that
+    // a message can name it; 0 when it is not known.
+    virtual int Zeile() const { return 0; }
 
     // Ends reading or writing. A written file replaces its target here;
     // after an earlier failure the temporary file is removed instead and the

@@ -15,6 +15,7 @@
 #include "app/dialogbenutzer.h"
 #include "app/hauptfenster_qt.h"
 #include "app/testanwendung.h"
+#include "support/dateigrenze.h"
 #include "layers/lagenbox.h"
 
 using q3d::app::Hauptfenster;
@@ -122,6 +123,54 @@ private slots:
         QTRY_VERIFY(!user.offen());
         QCOMPARE(user.texte.size(), 1);
         QVERIFY2(user.texte[0].endsWith(QStringLiteral("fehlt/a.pdf)")), qPrintable(user.texte[0]));
+    }
+
+    // A picture or the instructions that cannot be written: the error box
+    // gives the reason and the file, the old file stays, nothing is left.
+    void AFailedExportIsReportedWithItsReason_data() {
+        QTest::addColumn<QString>("punkt");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<bool>("voll");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("picture, disk full") << "Bild exportieren …" << "alt.png" << true << "Zu wenig Speicherplatz";
+        QTest::newRow("picture, write-protected")
+            << "Bild exportieren …" << "alt.png" << false << "Dateizugriff verweigert";
+        QTest::newRow("instructions, disk full")
+            << "Bauanleitung als PDF …" << "alt.pdf" << true << "Zu wenig Speicherplatz";
+        QTest::newRow("instructions, write-protected")
+            << "Bauanleitung als PDF …" << "alt.pdf" << false << "Dateizugriff verweigert";
+    }
+
+    void AFailedExportIsReportedWithItsReason() {
+        QFETCH(QString, punkt);
+        QFETCH(QString, datei);
+        QFETCH(bool, voll);
+        QFETCH(QString, grund);
+        QDir ausgabe(ordner->filePath(QStringLiteral("aus")));
+        QVERIFY(ausgabe.mkpath(QStringLiteral(".")));
+        const QString pfad = ausgabe.filePath(datei);
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("alt");
+        }
+        if (!voll) QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        q3d::test::Antworten user;
+        // The file dialog asks before it replaces a file, in German where
+        // Qt's translations are installed.
+        user.Dann(QCoreApplication::translate("QPlatformTheme", "&Yes")).Dann("OK");
+        DateiWaehlen(pfad);
+        {
+            std::unique_ptr<q3d::test::Dateigrenze> grenze;
+            if (voll) grenze = std::make_unique<q3d::test::Dateigrenze>(1000);
+            Menue(punkt.toUtf8().constData());
+        }
+        QTRY_VERIFY(!user.offen());
+        QVERIFY2(user.texte.contains(QStringLiteral("%1 (Datei %2)").arg(grund, pfad)), qPrintable(user.texte.join('|')));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("alt"));
+        QCOMPARE(ausgabe.entryList(QDir::Files | QDir::Hidden), QStringList{datei});
     }
 };
 

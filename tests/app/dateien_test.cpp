@@ -1,6 +1,8 @@
 // Construction and subassembly files from the real main window: build,
 // "Speichern unter", "alles löschen", "Öffnen" gives the same picture;
 // "Speichern Baugruppe" and "Anbau Baugruppe" at another reference point.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include "app/dialogbenutzer.h"
 #include "app/hauptfenster_qt.h"
 #include "app/testanwendung.h"
+#include "support/dateigrenze.h"
 #include "catalog/vektor.h"
 #include "programm/zahltext.h"
 
@@ -165,6 +168,94 @@ private slots:
             }
         }
         QCOMPARE(nichtGeloescht, 1);
+    }
+
+    // "Speichern unter" onto a disk that fills up: the error box says why,
+    // the building keeps its name and picture, and "Speichern" then goes to
+    // the file it came from.
+    void AFailedSaveUnderANewNameKeepsTheName() {
+        Bauen();
+        const QString turm = ordner->filePath(QStringLiteral("Turm.q3d"));
+        DateiWaehlen(turm);
+        Menue("Speichern unter");
+        QCOMPARE(QString::fromStdString(P().Titel), QStringLiteral("Turm"));
+        const QByteArray gespeichert = [&] {
+            QFile f(turm);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(!gespeichert.isEmpty());
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("B1")), Qt::LeftButton);
+        QTest::mouseClick(Bau(), Qt::LeftButton, {}, QPoint(540, 400));
+        QCOMPARE(P().AnzSteine, 4);
+        const q3d::Rasterbild vorher = P().io.bau->Abbild();
+
+        const QString neu = ordner->filePath(QStringLiteral("Neu.q3d"));
+        Antworten user;
+        user.Dann("OK");
+        DateiWaehlen(neu);
+        {
+            q3d::test::Dateigrenze grenze(200);
+            QVERIFY(grenze.Gesetzt());
+            Menue("Speichern unter");
+        }
+        QTRY_VERIFY(!user.offen());
+        QCOMPARE(user.texte, QStringList{QStringLiteral("Zu wenig Speicherplatz (Datei %1)").arg(neu)});
+        QCOMPARE(QString::fromStdString(P().Titel), QStringLiteral("Turm"));
+        QVERIFY(P().AnzHist > 0);
+        QCOMPARE(Abweichend(P().io.bau->Abbild(), vorher), 0);
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Turm.q3d")});
+
+        Menue("Speichern");
+        QFile f(turm);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray jetzt = f.readAll();
+        QCOMPARE(jetzt.count("\r\n"), gespeichert.count("\r\n") + 1);  // the fourth stone
+        QCOMPARE(P().AnzHist, 0);
+    }
+
+    // A file that fails in its third line, opened over a saved building:
+    // the building stays as it was, on the screen too, and the key S
+    // afterwards writes it again instead of a fragment over the good file.
+    void ABrokenFileLeavesTheBuildingAndSSavesItAgain() {
+        Bauen();
+        const QString gut = ordner->filePath(QStringLiteral("Turm.q3d"));
+        DateiWaehlen(gut);
+        Menue("Speichern unter");
+        QFile gutDatei(gut);
+        QVERIFY(gutDatei.open(QIODevice::ReadOnly));
+        const QByteArray gespeichert = gutDatei.readAll();
+        gutDatei.close();
+        const q3d::Rasterbild vorher = P().io.bau->Abbild();
+
+        QByteArray zeilen = gespeichert;
+        const qsizetype dritte = zeilen.indexOf("\r\n", zeilen.indexOf("\r\n") + 2) + 2;
+        zeilen.replace(dritte + 14, 3, "12a");  // in the first number of the second stone
+        const QString kaputt = ordner->filePath(QStringLiteral("mauer.q3d"));
+        QFile k(kaputt);
+        QVERIFY(k.open(QIODevice::WriteOnly));
+        k.write(zeilen);
+        k.close();
+
+        Antworten user;
+        user.Dann("Ja").Dann("OK");
+        DateiWaehlen(kaputt);
+        Menue("Öffnen");
+        QCOMPARE(user.texte.size(), 2);
+        QCOMPARE(user.texte[0], QStringLiteral("Das aktuelle Bauwerk wird verworfen."));
+        QCOMPARE(user.texte[1], QStringLiteral("Ungültige numerische Eingabe in Zeile 3 (Datei %1)").arg(kaputt));
+        QCOMPARE(P().AnzSteine, 3);
+        QCOMPARE(QString::fromStdString(P().Titel), QStringLiteral("Turm"));
+        QCOMPARE(Abweichend(P().io.bau->Abbild(), vorher), 0);
+
+        struct stat alt {}, neu {};
+        QCOMPARE(::stat(gut.toLocal8Bit().constData(), &alt), 0);
+        QTest::keyClick(fenster.get(), Qt::Key_S);
+        QCOMPARE(::stat(gut.toLocal8Bit().constData(), &neu), 0);
+        QVERIFY2(neu.st_mtim.tv_sec != alt.st_mtim.tv_sec || neu.st_mtim.tv_nsec != alt.st_mtim.tv_nsec,
+                 "S wrote the file");
+        QVERIFY(gutDatei.open(QIODevice::ReadOnly));
+        QCOMPARE(gutDatei.readAll(), gespeichert);
+        QCOMPARE(Abweichend(P().io.bau->Abbild(), vorher), 0);
     }
 
     void FileFromTheCommandLineOpensInItsFolder() {

@@ -1,5 +1,6 @@
 // The command line of the built program, run as a user runs it, without a
 // display: the files it writes and its exit codes.
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "catalog/katalog.h"
 
@@ -59,8 +62,17 @@ class KommandozeileTest : public QObject {
 
     // The program in the temporary folder, with no display at all (and a
     // platform named that would need one).
-    Ergebnis Starten(const QStringList& argumente, const QString& plattform = {}) {
+    Ergebnis Starten(const QStringList& argumente, const QString& plattform = {}, rlim_t dateigrenze = 0) {
         QProcess p;
+        // The largest file the program may write, as on a disk that is full.
+        if (dateigrenze)
+            p.setChildProcessModifier([dateigrenze] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                rlimit r{};
+                getrlimit(RLIMIT_FSIZE, &r);
+                r.rlim_cur = dateigrenze;
+                setrlimit(RLIMIT_FSIZE, &r);
+            });
         p.setWorkingDirectory(ordner->path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -203,6 +215,30 @@ private slots:
         QVERIFY(neu.startsWith(Bytes(Daten + "haus.q3d")));
         QCOMPARE(neu.mid(Bytes(Daten + "haus.q3d").size()),
                  QByteArray("    1 blau   125.0000    25.0000     0.0000   125.0000    25.0000    25.0000   100.0000    25.0000     0.0000\r\n"));
+    }
+
+    // A picture or document that does not fit on the disk ends the run with
+    // exit code 1 and the reason; the file that stood there stays.
+    void AFullDiskIsAFailure_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("picture") << "--image" << "a.png";
+        QTest::newRow("instructions") << "--instructions" << "a.pdf";
+    }
+
+    void AFullDiskIsAFailure() {
+        QFETCH(QString, option);
+        QFETCH(QString, datei);
+        {
+            QFile f(Pfad(datei));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("alt");
+        }
+        const Ergebnis e = Starten({option, datei, Daten + "haus.q3d"}, {}, 2000);
+        QCOMPARE(e.code, 1);
+        QCOMPARE(e.fehler, QStringLiteral("quirlo3d: Zu wenig Speicherplatz (Datei %1)\n").arg(datei));
+        QCOMPARE(Bytes(Pfad(datei)), QByteArray("alt"));
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden), QStringList{datei});
     }
 
     void ExitCodesWithTheirMessages() {

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "files/bauwerk_datei.h"
 #include "model/markieren.h"
 #include "view/sicht.h"
 
@@ -74,8 +75,11 @@ bool Lauf::Weiter() {
     ++bilanz_.schritte;
     welt_.meldungen.Leeren();
     welt_.textdatei.Leeren();
+    std::vector<std::int32_t> zustaende;
+    for (int i = 0; i <= P.AnzSteine; ++i) zustaende.push_back(P.Bauwerk[static_cast<size_t>(i)].Zustand);
     const Vorher vorher{P.AnzSteine, MarkierteAufRaster(P), Fingerabdruecke(P), P.Bauwerk[0].Stein,
-                        P.Sicht.SzModel.AnzFl == 0};
+                        P.Sicht.SzModel.AnzFl == 0, P.AnzHist, zustaende, P.Titel, P.Sicht.SzBau.Matrix,
+                        P.Lagen.Lagenzahl};
 
     // Now and then everything since the last save or open is taken back.
     if (stand_.gueltig && P.AnzHist - stand_.basis <= 300 && Chance(z_, 0.02)) {
@@ -117,8 +121,22 @@ void Lauf::Pruefen(const Schritt& s, const Vorher& v) {
         ++bilanz_.meldungen[art];
         if (m == "innen") throw Befund("a stone did not fit its stored points (\"innen\")");
     }
-    for (const std::string& f : welt_.meldungen.fehler)
-        if (f.find(".q3d)") != std::string::npos) throw Befund("a construction file failed: " + f);
+    // A damaged file the dialog offered fails, and leaves the program
+    // exactly as it was; any other construction file must open.
+    bool kaputt = false;
+    for (const std::string& f : welt_.meldungen.fehler) {
+        if (f.find("(Datei " + std::string(KaputtName) + ")") != std::string::npos) kaputt = true;
+        else if (f.find(".q3d)") != std::string::npos) throw Befund("a construction file failed: " + f);
+    }
+    if (kaputt) {
+        ++z["kaputte Datei lässt alles, wie es war"];
+        std::vector<std::int32_t> zustaende;
+        for (int i = 0; i <= P.AnzSteine; ++i) zustaende.push_back(P.Bauwerk[static_cast<size_t>(i)].Zustand);
+        if (P.AnzSteine != alt || Fingerabdruecke(P) != v.abdruecke || zustaende != v.zustaende ||
+            P.AnzHist != v.anzHist || P.Titel != v.titel || !(P.Bauwerk[0].Stein == v.aktuell) ||
+            !(P.Sicht.SzBau.Matrix == v.sicht) || P.Lagen.Lagenzahl != v.lagenzahl)
+            throw Befund("a damaged file changed the program");
+    }
     PruefeGrundwerte(P, z);
     PruefeVerbaut(P, z);
     PruefeHistorie(P, z);
@@ -132,7 +150,7 @@ void Lauf::Pruefen(const Schritt& s, const Vorher& v) {
     // New stones: read from a file, placed, or shifted copies of stones on
     // the grid lie on the grid.
     bool gelesen = false;
-    for (const std::string& d : welt_.textdatei.geoeffnet) gelesen |= EndetMit(d, ".q3d");
+    for (const std::string& d : welt_.textdatei.geoeffnet) gelesen |= EndetMit(d, ".q3d") && !(kaputt && d == KaputtName);
     if (gelesen || P.AnzSteine < alt) {
         PruefeRaster(P, 1, P.AnzSteine, z);
     } else {
@@ -172,6 +190,14 @@ void Lauf::Pruefen(const Schritt& s, const Vorher& v) {
             ++z["Öffnen = gespeicherte Steine"];
             PruefeGleicheSteine(it->second, Steinbilder(P, false), "opened " + d, bilanz_.abweichung);
         }
+        // Read, written, read again: the same building. Written beside the
+        // program's own text file, so that the episode goes on untouched.
+        ++z["Öffnen + Schreiben + Öffnen = gleiches Bauwerk"];
+        AnsiTextdatei t;
+        bool ok = t.Erzeugen(RundlaufName);
+        for (const std::string& zeile : BauwerkZeilen(P)) ok = ok && t.Schreiben(zeile) && t.ZeileBeenden();
+        if (!t.Schliessen() || !ok) throw Befund("the building opened cannot be written: " + t.Fehlertext());
+        PruefeBauwerkRundlauf(P, RundlaufName, z, bilanz_.abweichung);
         stand_ = Festhalten(P);
     }
     if (P.AnzSteine == 0 && P.AnzHist == 0) stand_ = Festhalten(P);

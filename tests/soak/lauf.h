@@ -48,6 +48,11 @@ private:
         std::vector<std::uint64_t> abdruecke;
         Stn aktuell;
         bool vorschauLeer;  // opening a file empties the preview until a stone is chosen
+        int anzHist;
+        std::vector<std::int32_t> zustaende;
+        std::string titel;
+        Matrix sicht;
+        std::int32_t lagenzahl;
     };
     void Pruefen(const Schritt& s, const Vorher& v);
     void ZurueckPruefen();

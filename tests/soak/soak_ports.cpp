@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "programm/zahltext.h"
 
@@ -37,7 +39,18 @@ std::optional<std::string> ZufallsDateiwahl::Oeffnen(const Dateifilter& f) {
     for (const std::string& n : BauwerkNamen)
         if (Vorhanden(n)) da.push_back(n);
     if (da.empty()) return std::nullopt;
-    return da[static_cast<size_t>(Wuerfel(z_, static_cast<int>(da.size())))];
+    const std::string& n = da[static_cast<size_t>(Wuerfel(z_, static_cast<int>(da.size())))];
+    if (!Chance(z_, 0.15)) return n;
+    // The copy fails in its last line: a stone the catalog does not know,
+    // or a number spoilt by a letter.
+    std::ifstream ein(n, std::ios::binary);
+    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    if (Chance(z_, 0.5) || inhalt.size() < 2)
+        inhalt += "  zzz gelb    12.5000    12.5000   -12.5000    12.5000    12.5000    12.5000   -12.5000    12.5000   -12.5000\r\n";
+    else
+        inhalt.insert(inhalt.size() - 2, "x");
+    std::ofstream(KaputtName, std::ios::binary | std::ios::trunc) << inhalt;
+    return std::string(KaputtName);
 }
 
 std::optional<std::string> ZufallsDateiwahl::Speichern(const Dateifilter& f) {

@@ -49,7 +49,8 @@ private:
 };
 
 // Picks one of a few names in the working directory, or cancels. Opening a
-// construction file only picks files the program wrote itself.
+// construction file picks files the program wrote itself, and now and then
+// a damaged copy of one, which must fail and change nothing.
 class ZufallsDateiwahl : public Dateiwahl {
 public:
     explicit ZufallsDateiwahl(Zufall& z) : z_(z) {}
@@ -97,6 +98,7 @@ public:
     bool GanzzahlLesen(std::int32_t& z) override { return echt_.GanzzahlLesen(z); }
     bool ZeileUeberspringen() override { return echt_.ZeileUeberspringen(); }
     bool Dateiende() const override { return echt_.Dateiende(); }
+    int Zeile() const override { return echt_.Zeile(); }
     bool Schliessen() override {
         const bool ok = echt_.Schliessen();
         if (ok && !ziel_.empty() && !fehlgeschlagen_) geschrieben.push_back(ziel_);
@@ -122,5 +124,9 @@ private:
 // The names the file dialogs offer.
 inline const std::vector<std::string> BauwerkNamen = {"Haus.q3d", "Turm.q3d", "Burg.alt.q3d"};
 inline const std::vector<std::string> GruppenNamen = {"Baugruppe.b3d", "Erker.b3d"};
+// A damaged copy of one of them, which the open dialog offers now and then.
+inline constexpr const char* KaputtName = "Kaputt.q3d";
+// Where the building just opened is written to be read once more.
+inline constexpr const char* RundlaufName = "Rundlauf.q3d";
 
 }  // namespace q3d::soak

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace q3d::test {
 
@@ -39,6 +41,15 @@ private:
 inline std::string DateiBytes(const std::filesystem::path& pfad) {
     std::ifstream ein(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+// The names in a folder, hidden ones included, sorted: what a write left
+// behind, temporary files too.
+inline std::vector<std::string> OrdnerInhalt(const std::filesystem::path& ordner = ".") {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }
 
 inline void DateiAnlegen(const std::filesystem::path& pfad, const std::string& bytes) {

@@ -20,10 +20,14 @@ namespace q3d::test {
 class MeldungenDouble : public Meldungen {
 public:
     std::vector<std::string> gezeigt;   // every plain message and error, in order
+    std::vector<std::string> fehler;    // the errors among them
     std::vector<std::string> gefragt;   // every question, in order
     std::deque<bool> antworten;         // scripted answers; empty: No
     void Meldung(const std::string& t) override { gezeigt.push_back(t); }
-    void Fehler(const std::string& t) override { gezeigt.push_back(t); }
+    void Fehler(const std::string& t) override {
+        gezeigt.push_back(t);
+        fehler.push_back(t);
+    }
     bool Frage(const std::string& t) override {
         gefragt.push_back(t);
         if (antworten.empty()) return false;
@@ -215,6 +219,7 @@ public:
     bool GanzzahlLesen(std::int32_t& z) override { return Ruf("GanzzahlLesen") && echt.GanzzahlLesen(z); }
     bool ZeileUeberspringen() override { return Ruf("ZeileUeberspringen") && echt.ZeileUeberspringen(); }
     bool Dateiende() const override { return echt.Dateiende(); }
+    int Zeile() const override { return echt.Zeile(); }
     bool Schliessen() override {
         const bool ok = Ruf("Schliessen");
         return echt.Schliessen() && ok;
