@@ -15,8 +15,8 @@
 
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
-#include "kommando/obj_export.h"
-#include "kommando/utf8_datei.h"
+#include "ausgabe/obj_export.h"
+#include "ausgabe/utf8_datei.h"
 #include "material/textexport.h"
 #include "platform/sicheres_schreiben.h"
 #include "support/dateien_hilfe.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "files/steinzeilen.h"
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "model/programm.h"
+#include "programm/programm.h"
 
 namespace q3d::test {
 
