@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "fenster/hauptfenster.h"
 #include "fenster/interaktion.h"
 #include "files/baugruppe_datei.h"
@@ -57,6 +59,53 @@ TEST(Baugruppe, SavesTheMarkedStonesOrAllWithAWord) {
     EXPECT_EQ(u.meldungen.gezeigt, std::vector<std::string>{"Keine Markierung, alle Steine sind Baugruppe"});
     EXPECT_EQ(Zeilen(DateiInhalt(ordner / "alle.b3d")), 10) << "nine stones that are not deleted";
     EXPECT_EQ(u.dateiwahl.gefragt.back().Dateiname, "Baugruppe") << "the name is set anew before every use";
+}
+
+// Once the group's file is written and closed, the title line of the
+// building view is written anew, by the menu as by the key; a save that
+// fails or is cancelled draws nothing.
+TEST(Baugruppe, ASavedGroupWritesTheTitleLineAnew) {
+    struct Fall {
+        const char* name;
+        bool ordnerImWeg;  // a folder named Baugruppe.b3d makes the key's save fail
+        bool menue;
+        std::optional<std::string> datei;  // the menu's answer; empty: cancelled
+        bool geschrieben;
+    };
+    const std::vector<Fall> faelle = {
+        {"menu", false, true, "erker.b3d", true},
+        {"key B", false, false, std::nullopt, true},
+        {"key B, folder in the way", true, false, std::nullopt, false},
+        {"menu cancelled", false, true, std::nullopt, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Arbeitsordner ordner;
+        Umgebung u;
+        Programm& P = *u.P;
+        Reihe(P);
+        P.Bauwerk[2].Zustand = Markiert;
+        P.Titel = "Erker";
+        if (f.ordnerImWeg) std::filesystem::create_directory(ordner / "Baugruppe.b3d");
+        if (f.datei) u.dateiwahl.antworten.push_back(ordner / *f.datei);
+        u.bau.aufrufe.clear();
+        u.bau.texte.clear();
+        if (f.menue)
+            SpeichernBaugruppe1Click(P);
+        else
+            FormKeyDown(P, 'B', {});
+        EXPECT_EQ(u.meldungen.gezeigt.size(), f.ordnerImWeg ? 1u : 0u);
+        if (!f.geschrieben) {
+            EXPECT_TRUE(u.bau.aufrufe.empty());
+            continue;
+        }
+        EXPECT_EQ(Zeilen(DateiInhalt(ordner / f.datei.value_or("Baugruppe.b3d"))), 2);
+        EXPECT_EQ(u.bau.aufrufe, std::vector<std::string>{"TextAus 10 5 Erker"});
+        ASSERT_EQ(u.bau.texte.size(), 1u);
+        EXPECT_EQ(u.bau.texte[0].groesse, 12);
+        EXPECT_TRUE(u.bau.texte[0].fett);
+        EXPECT_EQ(u.bau.texte[0].hintergrund, Fensterfarbe);
+    }
 }
 
 TEST(Baugruppe, WithoutAReferencePointNothingHappens) {

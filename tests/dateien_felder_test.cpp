@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <locale>
+#include <string>
 
 #include "files/bauwerk_datei.h"
 #include "files/felder.h"
@@ -34,16 +35,21 @@ TEST(DateiFelder, IntegersRightAlignedAndApartWhenTheyFillTheField) {
 }
 
 TEST(DateiFelder, TheUsersLocaleDoesNotChangeTheDecimalPoint) {
-    // A locale with a decimal comma, if the machine has one; the classic
-    // locale with a comma facet otherwise, which stream output would obey.
+    // The German locale of the C library, which printf would obey, and a
+    // comma facet in the global C++ locale, which stream output would obey.
+    // tools/install-deps generates the locale, so it is never skipped.
     struct Komma : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
     };
-    const std::locale alt = std::locale::global(std::locale(std::locale::classic(), new Komma));
+    const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
     const char* c = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    ASSERT_NE(c, nullptr) << "the locale de_DE.UTF-8 is missing (tools/install-deps generates it)";
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "the locale must write a decimal comma";
+    const std::locale alt = std::locale::global(std::locale(std::locale::classic(), new Komma));
     EXPECT_EQ(ZahlFeld(-12.5), "   -12.5000");
+    EXPECT_EQ(ZahlFeld(0.12345678), "     0.1235");
     std::locale::global(alt);
-    if (c) std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_NUMERIC, vorher.c_str());
 }
 
 TEST(DateiFelder, NameAusPfadTakesTheFileNameUpToItsFirstDot) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "ausgabe/anleitung.h"
@@ -351,17 +352,32 @@ TEST_F(Lauf, LayerPlanOrAWrongLayer) {
     EXPECT_TRUE(u->bilder.geschrieben.empty());
 }
 
-TEST_F(Lauf, FilesThatCannotBeReadOrWritten) {
-    EXPECT_EQ(Ausfuehren({"--image", "a.png", "Fehlt.q3d"}), 1);
-    EXPECT_EQ(Meldung(), "Datei nicht gefunden (Datei Fehlt.q3d)");
-    EXPECT_EQ(Ausfuehren({"--csv", "fehlt/a.csv", "Turm.q3d"}), 1);
-    EXPECT_EQ(Meldung(), "Ordner nicht gefunden (Datei fehlt/a.csv)");
-}
-
-TEST_F(Lauf, StockNeedsASelection) {
-    EXPECT_EQ(Ausfuehren({"--stock", "v.vor", "Turm.q3d"}), 1);
-    EXPECT_EQ(Meldung(), "Für die Auflistung des Steineevorrats ist eine Materialvorgabe notwendig.");
-    EXPECT_FALSE(std::filesystem::exists("v.vor"));
+// Exit status 1: a file could not be read or written, or a list has
+// nothing to list. The message names the cause, nothing is written.
+TEST_F(Lauf, RunsThatEndWithExitStatusOne) {
+    Ausgabeumgebung leer;
+    ASSERT_TRUE(BauwerkSpeichernUnter(Start(leer), "Leer.q3d"));
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string meldung;
+        std::string ausgabe;  // the file the run must not leave behind
+    };
+    const std::vector<Fall> faelle = {
+        {{"--image", "a.png", "Fehlt.q3d"}, "Datei nicht gefunden (Datei Fehlt.q3d)", "a.png"},
+        {{"--csv", "fehlt/a.csv", "Turm.q3d"}, "Ordner nicht gefunden (Datei fehlt/a.csv)", "fehlt"},
+        {{"--stock", "v.vor", "Turm.q3d"}, "Für die Auflistung des Steineevorrats ist eine Materialvorgabe notwendig.",
+         "v.vor"},
+        {{"--stone-list", "l.txt", "Leer.q3d"}, "Es gibt keine gebauten Steine.", "l.txt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::PrintToString(f.argumente));
+        EXPECT_EQ(Ausfuehren(f.argumente), 1);
+        ASSERT_EQ(u->meldungen.gezeigt.size(), 1u);
+        EXPECT_EQ(Meldung(), f.meldung);
+        EXPECT_TRUE(u->bilder.geschrieben.empty());
+        EXPECT_TRUE(u->dokument.seiten.empty());
+        EXPECT_FALSE(std::filesystem::exists(f.ausgabe));
+    }
 }
 
 TEST_F(Lauf, StockIsWhatTheMenuWritesWithTheBoxesAskedFor) {
@@ -381,13 +397,6 @@ TEST_F(Lauf, StockIsWhatTheMenuWritesWithTheBoxesAskedFor) {
     const std::string menue = DateiBytes("Turm.vor");
     ASSERT_FALSE(menue.empty());
     EXPECT_EQ(DateiBytes("v.vor"), menue);
-}
-
-TEST_F(Lauf, StoneListNeedsStones) {
-    Ausgabeumgebung leer;
-    ASSERT_TRUE(BauwerkSpeichernUnter(Start(leer), "Leer.q3d"));
-    EXPECT_EQ(Ausfuehren({"--stone-list", "l.txt", "Leer.q3d"}), 1);
-    EXPECT_EQ(Meldung(), "Es gibt keine gebauten Steine.");
 }
 
 TEST_F(Lauf, SaveComesFirstAndTheOthersShowTheNewName) {

@@ -3,6 +3,7 @@
 #include "material/bausteinliste.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "material/listen.h"
 #include "material/listenfenster.h"
@@ -206,15 +207,26 @@ TEST(Bausteinliste, ClickMarksTheRowsStonesInTheLayerOfItsColumn) {
     EXPECT_EQ(Markierte(P), std::vector<int>{h.gelbMitte});
 }
 
-TEST(Bausteinlistendatei, BytesAsWindowsTextWithCrLf) {
-    Arbeitsordner ordner;
-    Haus h;
-    Bausteinliste1Click(h.P);
-    EXPECT_TRUE(h.u.textdatei.aufrufe.empty()) << "written only on request";
-    h.P.Form1["BslDatei"].BeiKlick(h.P);
-    EXPECT_TRUE(h.u.meldungen.gezeigt.empty());
-    EXPECT_EQ(DateiBytes(Dateiname), DateiBytes(Fixture));
-    EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{Dateiname}) << "no temporary file left";
+// Written byte for byte as Windows text with CR LF by the button, whether
+// the file is new or replaces an older one.
+TEST(Bausteinlistendatei, BytesAsWindowsTextWithCrLfNewOrReplacingAnOlderFile) {
+    for (const std::optional<std::string>& alt : {std::optional<std::string>{}, std::optional<std::string>{"alt\r\n"}}) {
+        SCOPED_TRACE(alt ? "over an older file" : "new");
+        Arbeitsordner ordner;
+        Haus h;
+        if (alt) DateiAnlegen(Dateiname, *alt);
+        Bausteinliste1Click(h.P);
+        EXPECT_TRUE(h.u.textdatei.aufrufe.empty()) << "written only on request";
+        // The list alone leaves the file as it is.
+        if (alt)
+            EXPECT_EQ(DateiBytes(Dateiname), *alt);
+        else
+            EXPECT_FALSE(std::filesystem::exists(Dateiname));
+        h.P.Form1["BslDatei"].BeiKlick(h.P);
+        EXPECT_TRUE(h.u.meldungen.gezeigt.empty());
+        EXPECT_EQ(DateiBytes(Dateiname), DateiBytes(Fixture));
+        EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{Dateiname}) << "no temporary file left";
+    }
 }
 
 // The layer plan builds its own table into MatTab; the file still holds the
@@ -229,15 +241,6 @@ TEST(Bausteinlistendatei, HoldsTheListShownAfterAnotherListWasBuilt) {
     Verbrauch1Click(P);
     ASSERT_NE(P.Material.MatTab, Gitter(P, "BsListe").Zellen);
     BslDateiClick(P);
-    EXPECT_EQ(DateiBytes(Dateiname), DateiBytes(Fixture));
-}
-
-TEST(Bausteinlistendatei, ReplacesAnOlderFile) {
-    Arbeitsordner ordner;
-    Haus h;
-    DateiAnlegen(Dateiname, "alt\r\n");
-    Bausteinliste1Click(h.P);
-    BslDateiClick(h.P);
     EXPECT_EQ(DateiBytes(Dateiname), DateiBytes(Fixture));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -270,27 +271,32 @@ TEST(Listen, CloseButtonsHideTheirBoxes) {
     }
 }
 
-TEST(Vorratsdatei, BytesAsWindowsTextWithCrLf) {
-    Arbeitsordner ordner;
-    Umgebung u;
-    Programm& P = *u.P;
-    HausBauen(P);
-    Vorrat1Click(P);
-    EXPECT_TRUE(u.meldungen.gezeigt.empty());
-    EXPECT_EQ(DateiBytes("Haus.vor"), DateiBytes(std::string(Q3D_TESTDATEN) + "/material/Haus.vor"));
-    EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{"Haus.vor"}) << "no temporary file left";
-}
-
-TEST(Vorratsdatei, ReplacesAnOlderFileAndCutsItsName) {
-    Arbeitsordner ordner;
-    Umgebung u;
-    Programm& P = *u.P;
-    HausBauen(P);
-    P.Titel = std::string(98, 'x') + "ÄÖÜ";  // 101 characters
-    const std::string name = std::string(98, 'x') + "ÄÖÜ.vo";  // cut to 104 characters
-    q3d::test::DateiAnlegen(name, "alt");
-    Vorrat1Click(P);
-    EXPECT_EQ(DateiBytes(name), DateiBytes(std::string(Q3D_TESTDATEN) + "/material/Haus.vor"));
+// The stock file byte for byte as Windows text with CR LF, whether it is
+// new or replaces an older one; a long title is cut in the file's name.
+TEST(Vorratsdatei, BytesAsWindowsTextWithCrLfNewOrReplacingAnOlderFile) {
+    struct Fall {
+        std::string titel, datei;
+        std::optional<std::string> alt;  // an older file under that name
+    };
+    const std::vector<Fall> faelle = {
+        {"Haus", "Haus.vor", std::nullopt},
+        {"Haus", "Haus.vor", "alt"},
+        // 101 characters, the name cut to 104.
+        {std::string(98, 'x') + "ÄÖÜ", std::string(98, 'x') + "ÄÖÜ.vo", "alt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei + (f.alt ? " over an older file" : ""));
+        Arbeitsordner ordner;
+        Umgebung u;
+        Programm& P = *u.P;
+        HausBauen(P);
+        P.Titel = f.titel;
+        if (f.alt) q3d::test::DateiAnlegen(f.datei, *f.alt);
+        Vorrat1Click(P);
+        EXPECT_TRUE(u.meldungen.gezeigt.empty());
+        EXPECT_EQ(DateiBytes(f.datei), DateiBytes(std::string(Q3D_TESTDATEN) + "/material/Haus.vor"));
+        EXPECT_EQ(q3d::test::OrdnerInhalt(), std::vector<std::string>{f.datei}) << "no temporary file left";
+    }
 }
 
 TEST(Vorratsdatei, AFailedWriteKeepsTheOldFileAndTheWindow) {

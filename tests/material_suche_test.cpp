@@ -2,6 +2,9 @@
 // search grids that mark stones or open the search and the layer plan.
 #include "material/steinsuche.h"
 
+#include <functional>
+
+#include "material/bausteinliste.h"
 #include "material/listenfenster.h"
 #include "material_hilfe.h"
 
@@ -122,6 +125,58 @@ TEST(Steinsuche, ClicksMarkTheLayersStonesOrShowTheLayer) {
     EXPECT_EQ(P.Lagen.AktuelleLage, 2);
     EXPECT_TRUE(P.Form1["LageplanBox"].Sichtbar);
     EXPECT_TRUE(t.u.meldungen.gezeigt.empty());
+}
+
+// While the layer plan is shown, every click that marks stones draws it
+// anew at once, so that the marks show there as in the building view.
+TEST(Steinsuche, MarksShowAtOnceInTheLayerPlanShown) {
+    struct Fall {
+        const char* name;
+        void (*liste)(Programm&);  // the list whose grid is clicked
+        std::function<void(Programm&)> klick;
+        std::vector<int Turm::*> markiert;
+    };
+    const std::vector<Fall> faelle = {
+        {"Stne of layer 2 in the search", Steinsuche1Click, [](Programm& P) { SteinortSelectCell(P, 3, 2); },
+         {&Turm::gelbMitte}},
+        {"the use of 1g in the consumption list", Verbrauch1Click,
+         [](Programm& P) { VerbrauchSelectCell(P, 2, Zeile(P, "Verbrauch", "1g")); },
+         {&Turm::gelbUnten, &Turm::gelbMitte, &Turm::gelbOben}},
+        {"1g in layer 2 of the stone list", Bausteinliste1Click,
+         [](Programm& P) { BsListeSelectCell(P, Gitter(P, "BsListe").FesteSpalten + 1, Zeile(P, "BsListe", "1g")); },
+         {&Turm::gelbMitte}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Turm t;
+        Programm& P = t.P;
+        t.Waehlen("B1", "Bgelb");
+        LageneinteilungErneuern(P);
+        P.Lagen.AktuelleLage = 2;
+        f.liste(P);
+        t.u.lageplan.polygonFarben.clear();
+        LageplanZeigen(P);
+        const std::vector<Farbwert> ohneMarken = t.u.lageplan.polygonFarben;
+        t.u.lageplan.aufrufe.clear();
+        t.u.lageplan.polygonFarben.clear();
+
+        f.klick(P);
+        std::vector<int> markiert;
+        for (int Turm::*m : f.markiert) markiert.push_back(t.*m);
+        ASSERT_EQ(Markierte(P), markiert);
+        ASSERT_TRUE(P.Lagen.LageplanAktiv);
+        const std::vector<std::string> aufrufe = t.u.lageplan.aufrufe;
+        const std::vector<Farbwert> farben = t.u.lageplan.polygonFarben;
+        ASSERT_FALSE(aufrufe.empty()) << "the plan is drawn anew";
+        EXPECT_NE(farben, ohneMarken) << "the marked cube of layer 2 is drawn darker";
+
+        // What a plan drawn afresh shows.
+        t.u.lageplan.aufrufe.clear();
+        t.u.lageplan.polygonFarben.clear();
+        LageplanZeigen(P);
+        EXPECT_EQ(aufrufe, t.u.lageplan.aufrufe);
+        EXPECT_EQ(farben, t.u.lageplan.polygonFarben);
+    }
 }
 
 TEST(Steinsuche, DeletedStonesStayDeleted) {

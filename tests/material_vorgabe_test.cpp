@@ -180,36 +180,46 @@ TEST(Vorgabe, BaseAndSupplementGiveTheStockOfTheNextBase) {
     EXPECT_EQ(VorgabeText(*b.P), "GKNF 8");
 }
 
-TEST(Vorgabe, NothingTickedMeansNoSelection) {
-    Umgebung u;
-    Programm& P = *u.P;
-    Ankreuzen(P, {"C62"});
-    UebernehmenClick(P);
-    P.Form1["C62"].Angekreuzt = false;
-    UebernehmenClick(P);
-    EXPECT_EQ(P.Material.VorgabeAktiv, 0);
-    EXPECT_EQ(VorratSumme(P), 0);
-    EXPECT_EQ(VorgabeText(P), "");
-}
-
-TEST(Vorgabe, MosaicAloneIsASelectionWithAnEmptyText) {
-    Umgebung u;
-    Programm& P = *u.P;
-    Ankreuzen(P, {"CMOS"});
-    UebernehmenClick(P);
-    EXPECT_EQ(P.Material.VorgabeAktiv, 1);
-    EXPECT_EQ(VorgabeText(P), "");
-    EXPECT_EQ(VorratVon(P, KatalogIndex("680"), 3), 61);
-    EXPECT_EQ(VorratSumme(P), 547);
-}
-
-TEST(Vorgabe, SpecialBoxesAddNoSeparator) {
-    Umgebung u;
-    Programm& P = *u.P;
-    Ankreuzen(P, {"C62", "CQFK"});
-    UebernehmenClick(P);
-    EXPECT_EQ(VorgabeText(P), "GKNF 6");
-    EXPECT_EQ(VorratSumme(P), 105 + 13);
+// What a set of ticks yields when it is taken over: whether a selection is
+// active, its text and the stock. `vorher` is a selection taken over first
+// and then unticked.
+TEST(Vorgabe, TicksTakenOverGiveSelectionTextAndStock) {
+    struct Bestand {
+        const char* stein;
+        int farbe, anzahl;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<const char*> vorher, kreuze;
+        int aktiv;
+        std::string text;
+        int summe;
+        std::vector<Bestand> bestand;
+    };
+    const std::vector<Fall> faelle = {
+        {"nothing ticked means no selection", {"C62"}, {}, 0, "", 0, {{"19", 0, 0}}},  // 8 before
+        {"the mosaic alone is a selection with an empty text", {}, {"CMOS"}, 1, "", 547, {{"680", 3, 61}}},
+        // The 8 yellow 19 of Kasten 6 and the 2 yellow 100a of QFK: both
+        // boxes count, only the base box is named.
+        {"special boxes add no separator", {}, {"C62", "CQFK"}, 1, "GKNF 6", 105 + 13, {{"19", 0, 8}, {"100a", 0, 2}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Umgebung u;
+        Programm& P = *u.P;
+        if (!f.vorher.empty()) {
+            for (const char* n : f.vorher) P.Form1[n].Angekreuzt = true;
+            UebernehmenClick(P);
+            ASSERT_EQ(P.Material.VorgabeAktiv, 1);
+            for (const char* n : f.vorher) P.Form1[n].Angekreuzt = false;
+        }
+        for (const char* n : f.kreuze) P.Form1[n].Angekreuzt = true;
+        UebernehmenClick(P);
+        EXPECT_EQ(P.Material.VorgabeAktiv, f.aktiv);
+        EXPECT_EQ(VorgabeText(P), f.text);
+        EXPECT_EQ(VorratSumme(P), f.summe);
+        for (const Bestand& b : f.bestand) EXPECT_EQ(VorratVon(P, KatalogIndex(b.stein), b.farbe), b.anzahl) << b.stein;
+    }
 }
 
 TEST(Vorgabe, SelectionTextNamesTheBoxesInBoxOrder) {

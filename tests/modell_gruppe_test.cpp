@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "model/distanz.h"
 #include "model/drehwinkel.h"
 #include "model/gruppe.h"
@@ -221,14 +223,26 @@ TEST(Gruppe, AllZeroOnlyStoresAndCloses) {
     Baustelle b;
     b.Stein("1");
     b.Slot(1).Zustand = Markiert;
+    // Distances remembered from an earlier copy: the zeros must replace
+    // them, and the other mode's must stay.
+    EditierZustand& E = b.p.Editieren;
+    E.DistX = {7, 25};
+    E.DistY = {8, -12.5};
+    E.DistZ = {9, 3.125};
     b.formulare.benutzer = [&](const std::string&) {
+        EXPECT_EQ(b.p.Form3["XAchse"].Text, "25,000") << "the dialog shows what was remembered";
         Eintragen(b.p.Form3, "0", "0,000", "-0");
         Druecken(b.p, b.p.Form3, "Ausfuehren");
         EXPECT_FALSE(b.p.Form3.Offen);
     };
     Kopieren1Click(b.p);
+    EXPECT_EQ(b.formulare.gezeigt, std::vector<std::string>{"Form3"});
     EXPECT_EQ(b.p.AnzSteine, 1);
     EXPECT_EQ(b.p.AnzHist, 1);
+    EXPECT_EQ(b.Slot(1).Zustand, Markiert);
+    EXPECT_EQ(E.DistX, (std::array<double, 2>{7, 0}));
+    EXPECT_EQ(E.DistY, (std::array<double, 2>{8, 0}));
+    EXPECT_EQ(E.DistZ, (std::array<double, 2>{9, 0}));
 }
 
 TEST(Gruppe, TheMarkAllQuestion) {

@@ -55,11 +55,8 @@ void Aufstellen(Programm& P) {
 }
 
 void Gleich(const QImage& ist, const QImage& soll, const char* name) {
-    const qsizetype anders = test::Unterschiede(ist, soll);
-    if (anders == 0) return;
-    const QString wo =
-        test::AbweichungSchreiben(test::Bilderordner(QStringLiteral("abweichungen")), QString::fromLatin1(name), ist, soll);
-    QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ, see %3").arg(QString::fromLatin1(name)).arg(anders).arg(wo)));
+    const QString abweichung = test::Abweichung(ist, soll, QString::fromLatin1(name));
+    QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
 }
 
 }  // namespace
