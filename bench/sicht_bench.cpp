@@ -284,7 +284,7 @@ void BM_Ordnen(benchmark::State& state) {
         state.PauseTiming();
         SzeneBauen(P);
         state.ResumeTiming();
-        FlaechenOrdnen(P, 0);
+        FlaechenOrdnen(P, P.Sicht.SzBau, 0);
     }
     Zaehler(state, P);
 }
@@ -292,8 +292,8 @@ void BM_Ordnen(benchmark::State& state) {
 void BM_Zeichnen(benchmark::State& state) {
     Programm& P = *Platz(state.range(0)).P;
     SzeneBauen(P);
-    FlaechenOrdnen(P, 0);
-    for (auto _ : state) SzeneZeichnen(P);
+    FlaechenOrdnen(P, P.Sicht.SzBau, 0);
+    for (auto _ : state) SzeneZeichnen(P, P.Sicht.SzBau);
     Zaehler(state, P);
 }
 
@@ -314,7 +314,7 @@ void BM_BauNeuAufbauen(benchmark::State& state) {
         bauen += Seit(t);
         state.PauseTiming();
         const auto z = std::chrono::steady_clock::now();
-        SzeneZeichnen(P);
+        SzeneZeichnen(P, P.Sicht.SzBau);
         zeichnen += Seit(z);
         state.ResumeTiming();
     }
@@ -364,7 +364,7 @@ void BM_EinSteinSetzen(benchmark::State& state) {
             P.Bauwerk.resize(static_cast<size_t>(P.AnzSteine) + 1);
         }
         const auto z = std::chrono::steady_clock::now();
-        SzeneZeichnen(P);
+        SzeneZeichnen(P, P.Sicht.SzBau);
         zeichnen += Seit(z);
         state.ResumeTiming();
     }

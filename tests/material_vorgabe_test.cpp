@@ -334,8 +334,7 @@ TEST(Vorgabe, TitleLineAndPreviewShowTheSelectionAtTheNextDrawing) {
             EXPECT_EQ(erwartet[4], f.vorrat) << f.titel;
         }
 
-        P.Sicht.AktSzene = &P.Sicht.SzBau;
-        SzeneZeichnen(P);
+        SzeneZeichnen(P, P.Sicht.SzBau);
         ASSERT_FALSE(u.bau.texte.empty());
         EXPECT_EQ(u.bau.texte.back().text, f.titel);
     }

@@ -25,7 +25,6 @@ TEST(Markieren, NaechsteEckeTakesTheLowerCornerOnEqualDistances) {
     a.Punkte = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     b.p.Sicht.SzBau.Fl = {a};
     b.p.Sicht.SzBau.AnzFl = 1;
-    b.p.Sicht.AktSzene = &b.p.Sicht.SzBau;
     EXPECT_EQ(NaechsteEcke(b.p, 0, 5, 5), 0);
     EXPECT_EQ(NaechsteEcke(b.p, 0, 10, 5), 1);
     EXPECT_EQ(NaechsteEcke(b.p, 0, 6, 9), 2);

@@ -91,7 +91,7 @@ TEST_P(Ordnung, NearerFaceIsDrawnLaterBothByRebuildAndStoneByStone) {
     for (int slot = 1; slot <= P.AnzSteine; ++slot) {
         const int vorher = slot == 1 ? 0 : P.Sicht.SzBau.AnzFl;
         SteinInSzene(P, slot);
-        FlaechenOrdnen(P, vorher);
+        FlaechenOrdnen(P, P.Sicht.SzBau, vorher);
     }
     ReihenfolgeStimmt(P);
 }
@@ -210,14 +210,14 @@ TEST_F(FlaechenSzene, OverlappingFacesInOnePlaneTheEarlierCovers) {
     bool seite = true;
     EXPECT_TRUE(EineSeite(F(i), F(j), seite));
     EXPECT_TRUE(seite) << "every corner on the plane leaves the side as it was";
-    FlaechenOrdnen(P, 0);
+    FlaechenOrdnen(P, P.Sicht.SzModel, 0);
     EXPECT_EQ(P.Sicht.SzModel.Verdeckt[static_cast<size_t>(j)], Ex{i});
     EXPECT_TRUE(P.Sicht.SzModel.Verdeckt[static_cast<size_t>(i)].empty());
 }
 
 TEST_F(FlaechenSzene, OneFaceIsOrderedAlone) {
     Flaeche(P, Quadrat({0, 0, 0}, {20, 0, 0}, {0, 20, 0}));
-    FlaechenOrdnen(P, 0);
+    FlaechenOrdnen(P, P.Sicht.SzModel, 0);
     EXPECT_EQ(P.Sicht.SzModel.Folge[0].Flaeche, 0);
     EXPECT_TRUE(P.Sicht.SzModel.Verdeckt[0].empty());
 }
@@ -347,8 +347,7 @@ TEST(TopoSortieren, SameRoundsAsCountingAgainEveryRound) {
         SichtUmgebung s;
         Bfl& sz = s.P.Sicht.SzBau;
         GraphEintragen(sz, g);
-        s.P.Sicht.AktSzene = &sz;
-        TopoSortieren(s.P);
+        TopoSortieren(s.P, sz);
         const Runden r = NachRunden(g);
         std::vector<int> gesehen;
         for (int p = 0; p < g.n; ++p) gesehen.push_back(sz.Folge[static_cast<size_t>(p)].Flaeche);
@@ -373,8 +372,7 @@ TEST(TopoSortieren, ARingOfThreeIsPlacedTogetherNearestFirst) {
     Bfl& sz = s.P.Sicht.SzBau;
     // 3 covers the ring 0 -> 1 -> 2 -> 0, and the ring covers 4.
     GraphEintragen(sz, {5, {{0, 1}, {1, 2}, {2, 0}, {3, 0}, {1, 4}, {2, 4}}, {0, 5, 2, 9, -3}, {4, 3, 2, 1, 0}});
-    s.P.Sicht.AktSzene = &sz;
-    TopoSortieren(s.P);
+    TopoSortieren(s.P, sz);
     std::vector<int> folge;
     for (int p = 0; p < 5; ++p) folge.push_back(sz.Folge[static_cast<size_t>(p)].Flaeche);
     EXPECT_EQ(folge, (std::vector<int>{3, 0, 2, 1, 4}));
@@ -447,12 +445,12 @@ TEST(FlaecheAmPunkt, FrontMostFaceAndNoneAndDeletedStones) {
     int x = 0, y = 0;
     for (const Bildpunkt& q : hintenVorne.Punkte) x += q.x, y += q.y;
     x /= 4, y /= 4;
-    const int f = FlaecheAmPunkt(P, x, y);
+    const int f = FlaecheAmPunkt(P, b, x, y);
     ASSERT_GE(f, 0);
     EXPECT_EQ(b.Fl[static_cast<size_t>(f)].SteinNr, 2);
-    EXPECT_EQ(FlaecheAmPunkt(P, 3, 3), -1);
+    EXPECT_EQ(FlaecheAmPunkt(P, b, 3, 3), -1);
     P.Bauwerk[2].Zustand = Geloescht;  // deleted, not yet rebuilt
-    const int g = FlaecheAmPunkt(P, x, y);
+    const int g = FlaecheAmPunkt(P, b, x, y);
     ASSERT_GE(g, 0);
     EXPECT_EQ(b.Fl[static_cast<size_t>(g)].SteinNr, 1);
 }

@@ -69,7 +69,6 @@ TEST(RundenNachtragen, SameOrderAsSortingEverythingAgain) {
         SichtUmgebung s;
         Programm& P = s.P;
         Bfl& sz = P.Sicht.SzBau;
-        P.Sicht.AktSzene = &sz;
         const int n = std::uniform_int_distribution<int>(1, 40)(z);
         Flaechen(sz, n, z);
         // Old relations along a hidden order, so that the old faces hold no
@@ -81,7 +80,7 @@ TEST(RundenNachtragen, SameOrderAsSortingEverythingAgain) {
         for (int a = 0; a < n; ++a)
             for (int b = 0; b < n; ++b)
                 if (rang[static_cast<size_t>(a)] < rang[static_cast<size_t>(b)] && alt(z)) Relation(sz, a, b, false);
-        TopoSortieren(P);
+        TopoSortieren(P, sz);
         ASSERT_EQ(sz.RundenStand, n);
 
         // A stone's worth of new faces, covering and covered by old ones and
@@ -99,7 +98,7 @@ TEST(RundenNachtragen, SameOrderAsSortingEverythingAgain) {
             }
         const std::vector<FolgeEintrag> vorher = FolgeVon(sz);
 
-        if (!RundenNachtragen(P, n)) {
+        if (!RundenNachtragen(P, sz, n)) {
             ++abgelehnt;
             EXPECT_EQ(FolgeVon(sz), vorher) << "declined without touching the order";
             EXPECT_EQ(sz.RundenStand, -1);
@@ -109,7 +108,7 @@ TEST(RundenNachtragen, SameOrderAsSortingEverythingAgain) {
         const std::vector<FolgeEintrag> schnell = FolgeVon(sz);
         const Ex runden(sz.Runde.begin(), sz.Runde.begin() + n + k);
         std::copy(vorher.begin(), vorher.end(), sz.Folge.begin());
-        TopoSortieren(P);
+        TopoSortieren(P, sz);
         ASSERT_EQ(schnell, FolgeVon(sz));
         EXPECT_EQ(runden, Ex(sz.Runde.begin(), sz.Runde.begin() + n + k));
         for (int p = 0; p < n + k; ++p) EXPECT_EQ(sz.Platz[static_cast<size_t>(sz.Folge[static_cast<size_t>(p)].Flaeche)], p);
@@ -123,15 +122,14 @@ TEST(RundenNachtragen, NeedsTheRoundsOfACycleFreeSortOfTheOldFaces) {
     SichtUmgebung s;
     Programm& P = s.P;
     Bfl& sz = P.Sicht.SzBau;
-    P.Sicht.AktSzene = &sz;
     std::mt19937 z(5);
     Flaechen(sz, 3, z);
     for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) Relation(sz, a, b, false);
-    TopoSortieren(P);
+    TopoSortieren(P, sz);
     EXPECT_EQ(sz.RundenStand, -1) << "the old faces hold a ring";
     Anhaengen(sz, 1, z);
-    EXPECT_FALSE(RundenNachtragen(P, 3));
-    EXPECT_FALSE(RundenNachtragen(P, 0)) << "nothing old to build on";
+    EXPECT_FALSE(RundenNachtragen(P, sz, 3));
+    EXPECT_FALSE(RundenNachtragen(P, sz, 0)) << "nothing old to build on";
 }
 
 TEST(FlaechenOrdnen, StoneByStoneGivesTheOrderOfAFullSort) {
@@ -147,10 +145,10 @@ TEST(FlaechenOrdnen, StoneByStoneGivesTheOrderOfAFullSort) {
         SteinInSzene(P, slot);
         std::vector<FolgeEintrag> davor(sz.Folge.begin(), sz.Folge.begin() + vorher);
         for (int i = vorher; i < sz.AnzFl; ++i) davor.push_back({i, 0});
-        FlaechenOrdnen(P, vorher);
+        FlaechenOrdnen(P, sz, vorher);
         const std::vector<FolgeEintrag> schnell = FolgeVon(sz);
         std::copy(davor.begin(), davor.end(), sz.Folge.begin());
-        TopoSortieren(P);
+        TopoSortieren(P, sz);
         ASSERT_EQ(schnell, FolgeVon(sz)) << "slot " << slot;
     }
 }
@@ -163,7 +161,7 @@ int Platzieren(Programm& P, const std::string& name, Punkt d, std::uint8_t farbe
     Setzen(P, name, d, farbe);
     const int vorher = P.Sicht.SzBau.AnzFl;
     SteinInSzene(P, P.AnzSteine);
-    FlaechenOrdnen(P, vorher);
+    FlaechenOrdnen(P, P.Sicht.SzBau, vorher);
     ModellText(P);
     SzeneTeilweiseZeichnen(P, vorher);
     return vorher;
@@ -251,7 +249,7 @@ TEST_F(Teilweise, WhatTheImageDoesNotShowAsItWasIsDrawnCompletely) {
              P.RefPkt = P.Bauwerk[1].Stein.Ecken[0];
          },
          {75, 25, 0}, false},
-        {"geloescht", [](Programm& P) { BildLoeschen(P); }, {75, 25, 0}, false},
+        {"geloescht", [](Programm& P) { BildLoeschen(P.Sicht.SzBau); }, {75, 25, 0}, false},
         {"titel_allein", [](Programm& P) { TitelZeichnen(P); }, {75, 25, 0}, false},
         {"weiter_vorne", [](Programm&) {}, {75, 0, -25}, false},  // the building's front moves: every depth cue
     };
@@ -262,9 +260,7 @@ TEST_F(Teilweise, WhatTheImageDoesNotShowAsItWasIsDrawnCompletely) {
         for (int i = 0; i < 8; ++i) Setzen(Q, "1", {25.0 * i, 0, 0});
         AnsichtSetzen(Q, 1.0);
         BauNeuAufbauen(Q);
-        Q.Sicht.AktSzene = &Q.Sicht.SzBau;
         f.vorher(Q);
-        Q.Sicht.AktSzene = &Q.Sicht.SzBau;
         t.bau.Vergessen();
         Platzieren(Q, "1", f.ort);
         const bool teil = !t.bau.ausschnitte.empty();
@@ -281,7 +277,7 @@ TEST_F(Teilweise, TheFirstStoneAndACanvasWithoutLimitsGetTheWholePicture) {
     Setzen(Q, "1", {0, 0, 0});
     AnsichtSetzen(Q, 1.0);
     SteinInSzene(Q, 1);
-    FlaechenOrdnen(Q, 0);
+    FlaechenOrdnen(Q, Q.Sicht.SzBau, 0);
     SzeneTeilweiseZeichnen(Q, 0);
     EXPECT_TRUE(t.bau.ausschnitte.empty());
     EXPECT_EQ(t.bau.Nur(Zeichnung::Polygon).size(), 3u);
@@ -293,8 +289,7 @@ TEST_F(Teilweise, TheFirstStoneAndACanvasWithoutLimitsGetTheWholePicture) {
     } ohne{1105, 817};
     P.io.bau = &ohne;
     P.Sicht.SzBau.Bild = &ohne;
-    P.Sicht.AktSzene = &sz;
-    SzeneZeichnen(P);
+    SzeneZeichnen(P, sz);
     ohne.Vergessen();
     Platzieren(P, "1", {75, 25, 0});
     EXPECT_EQ(ohne.Nur(Zeichnung::Polygon).size(), static_cast<size_t>(sz.AnzFl));
@@ -355,7 +350,7 @@ TEST(BauNeuAufbauen, ManyStonesGiveTheSceneThatStoneByStoneGives) {
         for (int slot = 1; slot <= b.P.AnzSteine; ++slot) {
             const int vorher = slot == 1 ? 0 : b.P.Sicht.SzBau.AnzFl;
             SteinInSzene(b.P, slot);
-            FlaechenOrdnen(b.P, vorher);
+            FlaechenOrdnen(b.P, b.P.Sicht.SzBau, vorher);
         }
         const Bfl& x = a.P.Sicht.SzBau;
         const Bfl& y = b.P.Sicht.SzBau;

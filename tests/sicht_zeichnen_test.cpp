@@ -210,7 +210,7 @@ TEST(SzeneZeichnen, PreviewMarksTheReferenceVertex) {
         P.RefEcke = 6;
         P.AutoRefEcke = automatisch;
         s.model.Vergessen();
-        SzeneZeichnen(P);
+        SzeneZeichnen(P, P.Sicht.SzModel);
         const auto ellipsen = s.model.Nur(Zeichnung::Ellipse);
         ASSERT_EQ(ellipsen.size(), 1u);
         const Punkt r = Trafo(P.Sicht.SzModel.Matrix, P.Bauwerk[0].Stein.Ecken[6]);

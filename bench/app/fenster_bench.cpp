@@ -193,9 +193,8 @@ Platz& PlatzFuer(int n, bool lage = false) {
 // view's drawing does it; the milliseconds it took.
 double Zeichnen(Platz& p) {
     Programm& P = p.P();
-    P.Sicht.AktSzene = &P.Sicht.SzBau;
     const auto t = Uhr::now();
-    SzeneZeichnen(P);
+    SzeneZeichnen(P, P.Sicht.SzBau);
     p.Leinwand("Bau").Bild();  // the picture finished
     return Seit(t);
 }

@@ -167,10 +167,9 @@ void FormActivate(Programm& P) {
     P.Lagen.LageplanAktiv = false;
     P.Sicht.SzBau.Bild = P.io.bau;
     P.Sicht.SzModel.Bild = P.io.model;
-    P.Sicht.AktSzene = &P.Sicht.SzBau;
-    BildLoeschen(P);
+    BildLoeschen(P.Sicht.SzBau);
+    BildLoeschen(P.Sicht.SzModel);
     P.Sicht.AktSzene = &P.Sicht.SzModel;
-    BildLoeschen(P);
     P.Titel = StandardTitel;
 }
 

@@ -167,8 +167,7 @@ void Timer1Timer(Programm& P) {
         case KlickModel:
             P.AutoRefEcke = !P.AutoRefEcke;
             Timer(P, false);
-            P.Sicht.AktSzene = &P.Sicht.SzModel;
-            SzeneZeichnen(P);
+            SzeneZeichnen(P, P.Sicht.SzModel);
             E.KlickZustand = KlickRuhe;
             break;
         case KlickLageplan:

@@ -54,10 +54,8 @@ void BauwerkLeeren(Programm& P) {
     if (Element* box = P.Form1.Suchen("LageplanBox")) box->Sichtbar = false;
     P.Bauwerk.resize(1);
     P.Bauwerk[0] = SBw{};
-    P.Sicht.AktSzene = &P.Sicht.SzModel;
-    BildLoeschen(P);
-    P.Sicht.AktSzene = &P.Sicht.SzBau;
-    BildLoeschen(P);
+    BildLoeschen(P.Sicht.SzModel);
+    BildLoeschen(P.Sicht.SzBau);
     // The faces refer to the stones just released; should the file fail
     // before the view is rebuilt, no pick may reach them.
     P.Sicht.SzBau.AnzFl = 0;

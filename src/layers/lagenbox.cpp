@@ -145,8 +145,7 @@ void LageMarkieren(Programm& P, int zeile) {
         const double b = s.Grenzen.yMin - B + 0.0001;
         s.Zustand = (b > *lo * 10 && b < hi) ? Markiert : Normal;
     }
-    P.Sicht.AktSzene = &P.Sicht.SzBau;
-    SzeneZeichnen(P);
+    SzeneZeichnen(P, P.Sicht.SzBau);
     // The plan covers the building view while it is shown: show the marks there too.
     if (P.Lagen.LageplanAktiv) LageplanZeigen(P);
 }

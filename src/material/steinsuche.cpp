@@ -78,8 +78,7 @@ void SuchsteineMarkieren(Programm& P, int lage) {
                                (lage <= 0 || LageVonHoehe(P, s.Grenzen.yMin) == lage);
         s.Zustand = getroffen ? Markiert : Normal;
     }
-    P.Sicht.AktSzene = &P.Sicht.SzBau;
-    SzeneZeichnen(P);
+    SzeneZeichnen(P, P.Sicht.SzBau);
     if (P.Lagen.LageplanAktiv) LageplanZeigen(P);
 }
 

@@ -49,7 +49,7 @@ void BauwerkVerwerfen(Programm& P) {
     P.Titel = StandardTitel;
     P.Sicht.SzBau.AnzFl = 0;
     P.RefPktGesetzt = false;
-    BildLoeschen(P);
+    BildLoeschen(P.Sicht.SzBau);
     P.AnzSteine = 0;
     P.AnzHist = 0;
     VerbautLoeschen(P);

@@ -115,10 +115,10 @@ bool ZielGruppeBereit(Programm& P) {
 
 void GruppeZumPunkt(Programm& P, int x, int y, char modus) {
     if (!ZielGruppeBereit(P)) return;
-    const int f = FlaecheAmPunkt(P, x, y);
+    const int f = FlaecheAmPunkt(P, P.Sicht.SzBau, x, y);
     if (f < 0) return;
     const int e = NaechsteEcke(P, f, x, y);
-    const Punkt ziel = P.Sicht.AktSzene->Fl[static_cast<size_t>(f)].Welt[static_cast<size_t>(e)];
+    const Punkt ziel = P.Sicht.SzBau.Fl[static_cast<size_t>(f)].Welt[static_cast<size_t>(e)];
     // Refused before the reference point moves, so a full building keeps it.
     if (!GruppePasst(P, 1)) return;
     const Punkt d = DiffGlatt(P.RefPkt, ziel);

@@ -14,8 +14,7 @@ constexpr double Toleranz = 0.05;  // mm
 SBw& Slot(Programm& P, int i) { return P.Bauwerk[static_cast<size_t>(i)]; }
 
 void BauZeichnen(Programm& P) {
-    P.Sicht.AktSzene = &P.Sicht.SzBau;
-    SzeneZeichnen(P);
+    SzeneZeichnen(P, P.Sicht.SzBau);
 }
 
 bool Bedingung(Richtung r, const Punkt& v, const Punkt& ref) {
@@ -34,7 +33,7 @@ bool Bedingung(Richtung r, const Punkt& v, const Punkt& ref) {
 }  // namespace
 
 int NaechsteEcke(Programm& P, int f, int x, int y) {
-    const Area& a = P.Sicht.AktSzene->Fl[static_cast<size_t>(f)];
+    const Area& a = P.Sicht.SzBau.Fl[static_cast<size_t>(f)];
     int beste = 0;
     long long kleinste = 100000;
     for (size_t j = 0; j < a.Punkte.size(); ++j) {
@@ -50,8 +49,7 @@ int NaechsteEcke(Programm& P, int f, int x, int y) {
 
 void RefPktSetzen(Programm& P, int x, int y) {
     if (P.AnzSteine == 0) return;
-    P.Sicht.AktSzene = &P.Sicht.SzBau;
-    const int f = FlaecheAmPunkt(P, x, y);
+    const int f = FlaecheAmPunkt(P, P.Sicht.SzBau, x, y);
     P.RefPktGesetzt = false;
     if (f >= 0) {
         P.RefPktGesetzt = true;
@@ -62,8 +60,7 @@ void RefPktSetzen(Programm& P, int x, int y) {
 }
 
 void MarkeUmschalten(Programm& P, int x, int y) {
-    P.Sicht.AktSzene = &P.Sicht.SzBau;
-    const int f = FlaecheAmPunkt(P, x, y);
+    const int f = FlaecheAmPunkt(P, P.Sicht.SzBau, x, y);
     if (f < 0) {
         for (int i = 1; i <= P.AnzSteine; ++i)
             if (Slot(P, i).Zustand == Markiert) Slot(P, i).Zustand = Normal;

@@ -5,7 +5,7 @@
 
 namespace q3d {
 
-// Corner of face f of the current scene whose image point is nearest to
+// Corner of face f of the building view whose image point is nearest to
 // (x, y) by the sum of the horizontal and vertical distances; the first on ties.
 int NaechsteEcke(Programm& P, int f, int x, int y);
 

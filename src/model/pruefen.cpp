@@ -97,8 +97,7 @@ void Pruefen1Click(Programm& P) {
     }
     for (const auto* liste : {&b.Schwebend, &b.Ueberschneidend})
         for (int slot : *liste) P.Bauwerk[static_cast<size_t>(slot)].Zustand = Markiert;
-    P.Sicht.AktSzene = &P.Sicht.SzBau;
-    SzeneZeichnen(P);
+    SzeneZeichnen(P, P.Sicht.SzBau);
     P.io.meldungen->Meldung(PruefMeldung(b));
 }
 

@@ -81,8 +81,7 @@ void SteinSetzen(Programm& P, int x, int y) {
     Bfl& bau = P.Sicht.SzBau;
     int flaeche = -1, ecke = 0;
     if (P.AnzSteine > 0) {
-        P.Sicht.AktSzene = &bau;
-        flaeche = FlaecheAmPunkt(P, x, y);
+        flaeche = FlaecheAmPunkt(P, bau, x, y);
         if (flaeche < 0) return;
         ecke = NaechsteEcke(P, flaeche, x, y);
     }
@@ -93,7 +92,6 @@ void SteinSetzen(Programm& P, int x, int y) {
     const int ersteFlaeche = erster ? 0 : bau.AnzFl;
     if (!PlatzFuer(P, 1) || !SteinAnfuegen(P, AktStein(P))) return;
     const int n = P.AnzSteine;
-    P.Sicht.AktSzene = &bau;
     const Punkt ref = AktStein(P).Ecken[static_cast<size_t>(P.RefEcke)];
     if (erster) {
         // The stone stays where the catalog puts it; the view moves instead,
@@ -110,14 +108,13 @@ void SteinSetzen(Programm& P, int x, int y) {
     }
     VerbautPlus(P, P.Bauwerk[static_cast<size_t>(n)].Stein);
     SteinInSzene(P, n);
-    FlaechenOrdnen(P, ersteFlaeche);
+    FlaechenOrdnen(P, bau, ersteFlaeche);
     ModellText(P);
     SzeneTeilweiseZeichnen(P, ersteFlaeche);
 }
 
 void AutoRefEckeWeiter(Programm& P) {
     if (!P.AutoRefEcke) return;
-    P.Sicht.AktSzene = &P.Sicht.SzModel;
     RefEckeWeiter(P);
     ModellZeigen(P);
 }

@@ -155,7 +155,7 @@ struct Rast {
 struct SichtZustand {
     Bfl SzBau;
     Bfl SzModel;
-    Bfl* AktSzene = &SzModel;
+    Bfl* AktSzene = &SzModel;  // the view the last mouse event went to
     Rast Raster;
     Matrix Projektion = Einheit;
     Punkt Blickrichtung;

@@ -178,8 +178,7 @@ bool DavorNachEbenen(const Area& a, const Area& b, const Punkt& B) {
 
 }  // namespace
 
-void VerdeckungEintragen(Programm& P, int hinten, int vorn) {
-    Bfl& sz = *P.Sicht.AktSzene;
+void VerdeckungEintragen(Programm& P, Bfl& sz, int hinten, int vorn) {
     Ex& liste = sz.Verdeckt[static_cast<size_t>(vorn)];
     if (static_cast<int>(liste.size()) >= sz.Kapazitaet.VerdecktEintraege - 1) {
         // The relation is lost; the user is told once per ordering, since a
@@ -257,19 +256,18 @@ void BefundeSuchen(const Programm& P, const Bfl& sz, int i, Ex& kandidaten, std:
     }
 }
 
-void BefundeEintragen(Programm& P, int i, const Befund* anfang, const Befund* ende) {
+void BefundeEintragen(Programm& P, Bfl& sz, int i, const Befund* anfang, const Befund* ende) {
     for (const Befund* b = anfang; b != ende; ++b) {
         if (b->vorn)
-            VerdeckungEintragen(P, b->alt, i);
+            VerdeckungEintragen(P, sz, b->alt, i);
         else
-            VerdeckungEintragen(P, i, b->alt);
+            VerdeckungEintragen(P, sz, i, b->alt);
     }
 }
 
 // The covering search of the faces erste..AnzFl-1 on several threads; the
 // decisions are recorded afterwards in the order of the faces.
-void VerdeckungenParallelSuchen(Programm& P, int erste) {
-    Bfl& sz = *P.Sicht.AktSzene;
+void VerdeckungenParallelSuchen(Programm& P, Bfl& sz, int erste) {
     const int anzahl = sz.AnzFl - erste;
     struct Block {
         std::vector<Befund> befunde;
@@ -288,7 +286,7 @@ void VerdeckungenParallelSuchen(Programm& P, int erste) {
     for (const Block& block : ergebnis) {
         size_t anfang = 0;
         for (size_t ende : block.ende) {
-            BefundeEintragen(P, i++, block.befunde.data() + anfang, block.befunde.data() + ende);
+            BefundeEintragen(P, sz, i++, block.befunde.data() + anfang, block.befunde.data() + ende);
             anfang = ende;
             P.io.fortschritt->Schritt();
         }
@@ -297,15 +295,13 @@ void VerdeckungenParallelSuchen(Programm& P, int erste) {
 
 }  // namespace
 
-void VerdeckungSuchen(Programm& P, int i) {
-    Bfl& sz = *P.Sicht.AktSzene;
+void VerdeckungSuchen(Programm& P, Bfl& sz, int i) {
     std::vector<Befund> befunde;
     BefundeSuchen(P, sz, i, sz.Kandidaten, befunde);
-    BefundeEintragen(P, i, befunde.data(), befunde.data() + befunde.size());
+    BefundeEintragen(P, sz, i, befunde.data(), befunde.data() + befunde.size());
 }
 
-void FlaechenOrdnen(Programm& P, int erste) {
-    Bfl& sz = *P.Sicht.AktSzene;
+void FlaechenOrdnen(Programm& P, Bfl& sz, int erste) {
     const bool bau = IstBau(P, sz);
     sz.TopologieGemeldet = false;
     sz.NeueRelationen.clear();
@@ -316,16 +312,16 @@ void FlaechenOrdnen(Programm& P, int erste) {
         sz.Platz[static_cast<size_t>(i)] = i;
     }
     if (bau && sz.AnzFl - erste >= ParallelAb) {
-        VerdeckungenParallelSuchen(P, erste);
+        VerdeckungenParallelSuchen(P, sz, erste);
     } else {
         for (int i = erste; i < sz.AnzFl; ++i) {
-            VerdeckungSuchen(P, i);
+            VerdeckungSuchen(P, sz, i);
             if (bau) P.io.fortschritt->Schritt();
         }
     }
     if (bau) BalkenVerbergen(P);
     sz.RelationenMerken = false;
-    if (!RundenNachtragen(P, erste)) TopoSortieren(P);
+    if (!RundenNachtragen(P, sz, erste)) TopoSortieren(P, sz);
     sz.NeueRelationen.clear();
 }
 
@@ -365,8 +361,7 @@ void NachRundenOrdnen(Bfl& sz, const Ex& anzahl, const std::vector<char>& zyklus
 // the rounds are put in order by one pass over the previous order at the
 // end, so the sort takes time in proportion to faces and relations. Within
 // a round the faces keep their previous order.
-void TopoSortieren(Programm& P) {
-    Bfl& sz = *P.Sicht.AktSzene;
+void TopoSortieren(Programm& P, Bfl& sz) {
     const bool bau = IstBau(P, sz);
     const int n = sz.AnzFl;
     P.io.fortschritt->Sanduhr(true);
@@ -428,8 +423,7 @@ void TopoSortieren(Programm& P) {
 
 // Only the faces that the new ones cover, directly or through others, can
 // move to a later round; every other face keeps its round.
-bool RundenNachtragen(Programm& P, int erste) {
-    Bfl& sz = *P.Sicht.AktSzene;
+bool RundenNachtragen(Programm& P, Bfl& sz, int erste) {
     const int n = sz.AnzFl;
     if (erste <= 0 || erste > n || sz.RundenStand != erste) return false;
     auto inSzene = [n](int g) { return g >= 0 && g < n; };
@@ -499,18 +493,17 @@ bool PunktInFlaeche(const Area& a, int x, int y) {
     return n > 0;
 }
 
-bool PunktInFlaeche(const Programm& P, int f, int x, int y) {
-    const Area& a = P.Sicht.AktSzene->Fl[static_cast<size_t>(f)];
+bool PunktInFlaeche(const Programm& P, const Bfl& sz, int f, int x, int y) {
+    const Area& a = sz.Fl[static_cast<size_t>(f)];
     const size_t slot = static_cast<size_t>(a.SteinNr);
     if (slot >= P.Bauwerk.size() || P.Bauwerk[slot].Zustand == Geloescht) return false;
     return PunktInFlaeche(a, x, y);
 }
 
-int FlaecheAmPunkt(Programm& P, int x, int y) {
-    const Bfl& sz = *P.Sicht.AktSzene;
+int FlaecheAmPunkt(const Programm& P, const Bfl& sz, int x, int y) {
     for (int p = 0; p < sz.AnzFl; ++p) {
         const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
-        if (PunktInFlaeche(P, f, x, y)) return f;
+        if (PunktInFlaeche(P, sz, f, x, y)) return f;
     }
     return -1;
 }

@@ -8,8 +8,8 @@
 
 namespace q3d {
 
-// Records the relations between face i of AktSzene and the faces before it.
-void VerdeckungSuchen(Programm& P, int i);
+// Records the relations between face i of sz and the faces before it.
+void VerdeckungSuchen(Programm& P, Bfl& sz, int i);
 
 // Do the images of the two faces overlap? Faces that only touch along an
 // edge or at a corner do not.
@@ -30,17 +30,17 @@ bool Durchstoss(const Area& p, const Area& q, const Punkt& B, bool& seite);
 // Does an edge of b pass behind an edge of a where their images cross?
 bool Kreuzung(const Area& a, const Area& b, const Punkt& B);
 
-// Records that face vorn covers face hinten in AktSzene.
-void VerdeckungEintragen(Programm& P, int hinten, int vorn);
+// Records that face vorn covers face hinten in sz.
+void VerdeckungEintragen(Programm& P, Bfl& sz, int hinten, int vorn);
 
-// Sorts Folge of AktSzene from the recorded relations, front-most first.
-void TopoSortieren(Programm& P);
+// Sorts Folge of sz from the recorded relations, front-most first.
+void TopoSortieren(Programm& P, Bfl& sz);
 
 // The same order after faces erste..AnzFl-1 were added, when the last sort
 // of the faces before them met no cycle: only the faces that the new ones
 // cover, directly or through others, are counted again. Reads the relations
 // recorded since in NeueRelationen. False, with Folge untouched, when it
 // cannot serve; then TopoSortieren must sort.
-bool RundenNachtragen(Programm& P, int erste);
+bool RundenNachtragen(Programm& P, Bfl& sz, int erste);
 
 }  // namespace q3d

@@ -1,6 +1,5 @@
 // The operations of the 3D view that the rest of the program calls: scene
-// construction, ordering, drawing. All work on P.Sicht.AktSzene unless they
-// name their scene.
+// construction, ordering, drawing, each on the scene it is given or names.
 #pragma once
 
 #include <vector>
@@ -35,22 +34,22 @@ void BauZentrieren(Programm& P);
 void BauZoomen(Programm& P, double f);
 
 // Visibility ordering.
-void FlaechenOrdnen(Programm& P, int erste);
-int FlaecheAmPunkt(Programm& P, int x, int y);  // front-most face of AktSzene, or -1
-// Face f of AktSzene: false for a face of a deleted stone.
-bool PunktInFlaeche(const Programm& P, int f, int x, int y);
+void FlaechenOrdnen(Programm& P, Bfl& sz, int erste);
+int FlaecheAmPunkt(const Programm& P, const Bfl& sz, int x, int y);  // front-most face of sz, or -1
+// Face f of sz: false for a face of a deleted stone.
+bool PunktInFlaeche(const Programm& P, const Bfl& sz, int f, int x, int y);
 // The image test alone: points on the border count as inside.
 bool PunktInFlaeche(const Area& a, int x, int y);
 
 // Drawing.
-void SzeneZeichnen(Programm& P);
+void SzeneZeichnen(Programm& P, Bfl& sz);
 // Draws the building view after the faces from ersteNeueFlaeche on were
 // added to SzBau and ordered (placing a stone): only the cells of Bau whose
 // pixels can change, with exactly the picture SzeneZeichnen would give.
 // Draws everything when the image does not show the scene as it was.
 void SzeneTeilweiseZeichnen(Programm& P, int ersteNeueFlaeche);
-void BildLoeschen(Programm& P);  // the image of AktSzene
-void RefMarke(Programm& P, const Punkt& p);
+void BildLoeschen(Bfl& sz);  // the image of sz
+void RefMarke(Programm& P, Bfl& sz, const Punkt& p);
 void TitelZeichnen(Programm& P);
 void ModellText(Programm& P);
 Farbwert FarbeBerechnen(int farbe, double h, double w);

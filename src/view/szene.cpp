@@ -368,7 +368,6 @@ void SzenenTabellenAnlegen(Programm& P) {
 void SteinInSzene(Programm& P, int slot) {
     SichtZustand& sicht = P.Sicht;
     Bfl& sz = slot == 0 ? sicht.SzModel : sicht.SzBau;
-    sicht.AktSzene = &sz;
     if (slot < 0 || static_cast<size_t>(slot) >= P.Bauwerk.size()) return;
     SBw& stein = P.Bauwerk[static_cast<size_t>(slot)];
     if (slot == 1) BauSzeneBeginnen(P);
@@ -392,7 +391,6 @@ void SteinInSzene(Programm& P, int slot) {
 
 void BauSzeneAufbauen(Programm& P) {
     Bfl& sz = P.Sicht.SzBau;
-    P.Sicht.AktSzene = &sz;
     SzeneLeeren(sz);
     RasterLeeren(P.Sicht.Raster);
     if (P.AnzSteine < ParallelAbSteinen || !SteineParallelAufbauen(P))
@@ -402,8 +400,8 @@ void BauSzeneAufbauen(Programm& P) {
 void BauNeuAufbauen(Programm& P) {
     BauSzeneAufbauen(P);
     if (!P.Lagen.LageplanAktiv) {
-        FlaechenOrdnen(P, 0);
-        SzeneZeichnen(P);
+        FlaechenOrdnen(P, P.Sicht.SzBau, 0);
+        SzeneZeichnen(P, P.Sicht.SzBau);
     } else {
         LageplanZeigen(P);  // the plan is shown in place of the 3D view
     }
@@ -431,13 +429,12 @@ void ModellZeigen(Programm& P) {
     Bfl& sz = P.Sicht.SzModel;
     sz.Matrix = MatMal(t, P.Sicht.Projektion);
 
-    P.Sicht.AktSzene = &sz;
-    BildLoeschen(P);
+    BildLoeschen(sz);
     SzeneLeeren(sz);
     stein.Stein.Farbe = P.AktFarbe;
     SteinInSzene(P, 0);
-    FlaechenOrdnen(P, 0);
-    SzeneZeichnen(P);
+    FlaechenOrdnen(P, sz, 0);
+    SzeneZeichnen(P, sz);
     ModellText(P);
 }
 

@@ -224,11 +224,11 @@ void FlaecheMalen(Programm& P, Bfl& sz, Area& a) {
 void MarkenUndTitel(Programm& P, const Bfl& sz) {
     if (&sz == &P.Sicht.SzBau) {
         TitelZeichnen(P);
-        if (P.RefPktGesetzt) RefMarke(P, P.RefPkt);
+        if (P.RefPktGesetzt) RefMarke(P, P.Sicht.SzBau, P.RefPkt);
     } else {
         const Ep& ecken = P.Bauwerk[0].Stein.Ecken;
         if (P.RefEcke >= 0 && static_cast<size_t>(P.RefEcke) < ecken.size())
-            RefMarke(P, ecken[static_cast<size_t>(P.RefEcke)]);
+            RefMarke(P, P.Sicht.SzModel, ecken[static_cast<size_t>(P.RefEcke)]);
     }
 }
 
@@ -263,15 +263,14 @@ void FlaecheZeichnen(Leinwand& bild, const std::vector<Bildpunkt>& punkte, const
     }
 }
 
-void BildLoeschen(Programm& P) {
-    P.Sicht.AktSzene->Gezeichnet.Gueltig = false;
-    Leinwand& bild = *P.Sicht.AktSzene->Bild;
+void BildLoeschen(Bfl& sz) {
+    sz.Gezeichnet.Gueltig = false;
+    Leinwand& bild = *sz.Bild;
     bild.PinselFarbe(Weiss);
     bild.Rechteck(0, 0, bild.Breite(), bild.Hoehe());
 }
 
-void RefMarke(Programm& P, const Punkt& p) {
-    Bfl& sz = *P.Sicht.AktSzene;
+void RefMarke(Programm& P, Bfl& sz, const Punkt& p) {
     sz.Gezeichnet.Gueltig = false;
     Leinwand& bild = *sz.Bild;
     const Punkt q = Trafo(sz.Matrix, p);
@@ -315,9 +314,8 @@ void ModellText(Programm& P) {
     PaletteMarkieren(P);
 }
 
-void SzeneZeichnen(Programm& P) {
-    Bfl& sz = *P.Sicht.AktSzene;
-    BildLoeschen(P);
+void SzeneZeichnen(Programm& P, Bfl& sz) {
+    BildLoeschen(sz);
     for (int p = sz.AnzFl - 1; p >= 0; --p) FlaecheMalen(P, sz, sz.Fl[static_cast<size_t>(sz.Folge[static_cast<size_t>(p)].Flaeche)]);
     MarkenUndTitel(P, sz);
     ModellText(P);
@@ -326,9 +324,8 @@ void SzeneZeichnen(Programm& P) {
 
 void SzeneTeilweiseZeichnen(Programm& P, int ersteNeueFlaeche) {
     Bfl& sz = P.Sicht.SzBau;
-    P.Sicht.AktSzene = &sz;
     if (!StandPasst(P, sz, ersteNeueFlaeche)) {
-        SzeneZeichnen(P);
+        SzeneZeichnen(P, sz);
         return;
     }
     Leinwand& bild = *sz.Bild;
@@ -342,12 +339,12 @@ void SzeneTeilweiseZeichnen(Programm& P, int ersteNeueFlaeche) {
     const std::vector<Bildrechteck> rechtecke = zellen.Rechtecke();
     if (!rechtecke.empty()) {
         if (!bild.Ausschnitt(rechtecke)) {
-            SzeneZeichnen(P);
+            SzeneZeichnen(P, sz);
             return;
         }
         // The same drawing as SzeneZeichnen, leaving out the faces that
         // reach into none of the cells.
-        BildLoeschen(P);
+        BildLoeschen(sz);
         for (int p = sz.AnzFl - 1; p >= 0; --p) {
             const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
             if (zellen.Beruehrt(spuren[static_cast<size_t>(f)])) FlaecheMalen(P, sz, sz.Fl[static_cast<size_t>(f)]);

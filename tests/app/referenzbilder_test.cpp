@@ -117,8 +117,7 @@ const std::vector<Vorlage>& Vorlagen() {
              z.P.AktFarbe = 2;
              BSteineClick(z.P, "181");
              z.P.AutoRefEcke = true;
-             z.P.Sicht.AktSzene = &z.P.Sicht.SzModel;
-             SzeneZeichnen(z.P);
+             SzeneZeichnen(z.P, z.P.Sicht.SzModel);
              return z.model.Bild();
          }},
     };

@@ -111,8 +111,7 @@ private slots:
         const QImage gezeigt = Gezeigt(bau);
 
         // The whole view drawn anew shows the same.
-        P().Sicht.AktSzene = &P().Sicht.SzBau;
-        SzeneZeichnen(P());
+        SzeneZeichnen(P(), P().Sicht.SzBau);
         bau->repaint();
         Gleich(gezeigt, Gezeigt(bau), "bau");
         int vorn = 0;  // pixels of the yellow bricks' front faces

@@ -59,8 +59,7 @@ std::optional<QPoint> PunktAuf(Programm& P, int f) {
     const int n = static_cast<int>(a.Punkte.size());
     const QPoint p(static_cast<int>(x / n), static_cast<int>(y / n));
     if (p.x() < 0 || p.y() < 0 || p.x() >= BauBreite || p.y() >= BauHoehe) return std::nullopt;
-    P.Sicht.AktSzene = &P.Sicht.SzBau;
-    if (FlaecheAmPunkt(P, p.x(), p.y()) < 0) return std::nullopt;
+    if (FlaecheAmPunkt(P, P.Sicht.SzBau, p.x(), p.y()) < 0) return std::nullopt;
     return p;
 }
 
@@ -109,8 +108,7 @@ private slots:
                 } else {
                     P.Bauwerk[static_cast<size_t>(s)].Zustand = Markiert;
                 }
-                P.Sicht.AktSzene = &sz;
-                SzeneZeichnen(P);
+                SzeneZeichnen(P, sz);
             }
             const std::optional<QPoint> klick = PunktAuf(P, eins(sz.AnzFl));
             if (!klick) continue;
@@ -125,8 +123,7 @@ private slots:
             }
 
             const QImage teil = q.bau.Bild().copy();
-            P.Sicht.AktSzene = &sz;
-            SzeneZeichnen(P);
+            SzeneZeichnen(P, sz);
             const QImage ganz = q.bau.Bild();
             const QString abweichung = test::Abweichung(teil, ganz, QStringLiteral("teilbild"));
             QVERIFY2(abweichung.isEmpty(),
