@@ -71,7 +71,7 @@ Hauptfenster::Hauptfenster()
     if (const QString trenner = QLocale().decimalPoint(); trenner.size() == 1 && trenner[0].unicode() < 128)
         P_->Region.Dezimaltrenner = static_cast<char>(trenner[0].unicode());
     fortschritt_.Verbinden(P_.get(), [this]() -> QProgressBar* {
-        return ansicht_ ? qobject_cast<QProgressBar*>(ansicht_->Widget("ProgressBar1")) : nullptr;
+        return ansicht_ ? qobject_cast<QProgressBar*>(ansicht_->Widget(Elementname::ProgressBar1)) : nullptr;
     });
 
     menuBar()->setNativeMenuBar(false);
@@ -125,18 +125,18 @@ FormularAnsicht::Anschluss Hauptfenster::Anschluss(QWidget* fenster) {
 }
 
 QtLeinwand* Hauptfenster::LeinwandVon(const std::string& bild) {
-    if (bild == "Bau") return &bau_;
+    if (bild == Elementname::Bau) return &bau_;
     if (bild == "Model") return &model_;
-    if (bild == "Lageplan") return &lageplan_;
+    if (bild == Elementname::Lageplan) return &lageplan_;
     return nullptr;
 }
 
 void Hauptfenster::Maus(const std::string& bild, bool runter, Maustaste t, Umschalt u, int x, int y) {
     using MausHandler = void (*)(Programm&, Maustaste, Umschalt, int, int);
     MausHandler h = nullptr;
-    if (bild == "Bau") h = runter ? BauMouseDown : BauMouseUp;
+    if (bild == Elementname::Bau) h = runter ? BauMouseDown : BauMouseUp;
     if (bild == "Model") h = runter ? ModelMouseDown : ModelMouseUp;
-    if (bild == "Lageplan") h = runter ? LageplanMouseDown : LageplanMouseUp;
+    if (bild == Elementname::Lageplan) h = runter ? LageplanMouseDown : LageplanMouseUp;
     if (h) Aufrufen([h, t, u, x, y](Programm& P) { h(P, t, u, x, y); });
 }
 

@@ -222,7 +222,7 @@ void QtFortschritt::Schritt() {
 void QtFortschritt::Sichtbar(bool s) {
     // The element's data says the same, so the next window sync keeps it.
     if (P_)
-        if (Element* e = P_->Form1.Suchen("ProgressBar1")) e->Sichtbar = s;
+        if (Element* e = P_->Form1.Suchen(Elementname::ProgressBar1)) e->Sichtbar = s;
     if (s == sichtbar_) return;
     sichtbar_ = s;
     gemalt_ = false;

@@ -306,7 +306,7 @@ Steintabelle Lagenliste(const Programm& P, int j) {
 
 bool AnleitungSchreiben(Programm& P, const std::string& pfad) {
     LagenZustand& L = P.Lagen;
-    Element* box = P.Form1.Suchen("LageplanBox");
+    Element* box = P.Form1.Suchen(Elementname::LageplanBox);
     const bool planAktiv = L.LageplanAktiv, planSichtbar = box && box->Sichtbar;
     const int lage = L.AktuelleLage;
     const double massstab = L.LpMassstab, versatzX = L.LpVersatzX, versatzZ = L.LpVersatzZ;

@@ -13,7 +13,7 @@ bool BildSchreiben(Programm& P, const Leinwand& bild, const std::string& pfad) {
 const Leinwand& GezeigtesBild(const Programm& P) {
     // The plan's box lies over the building view while it is shown, also
     // after a press that cleared LageplanAktiv.
-    const Element* box = P.Form1.Suchen("LageplanBox");
+    const Element* box = P.Form1.Suchen(Elementname::LageplanBox);
     return box && box->Sichtbar ? *P.io.lageplan : *P.io.bau;
 }
 

@@ -96,7 +96,7 @@ void FensterElemente(Formular& f) {
     PaletteAufbauen(f);
 
     Element bau;
-    bau.Name = "Bau";
+    bau.Name = Elementname::Bau;
     bau.Art = Elementart::Bild;
     bau.x = 328;
     bau.y = 0;
@@ -116,7 +116,7 @@ void FensterElemente(Formular& f) {
     f.Hinzufuegen(model);
 
     Element balken;
-    balken.Name = "ProgressBar1";
+    balken.Name = Elementname::ProgressBar1;
     balken.Art = Elementart::Fortschrittsbalken;
     balken.x = 328;
     balken.y = 783;

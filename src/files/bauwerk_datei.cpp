@@ -51,7 +51,7 @@ void BauwerkLeeren(Programm& P) {
     for (Lgg& l : P.Lagen.Lagentabelle) l = Lgg{};
     P.Lagen.Lagenzahl = 1;
     P.Lagen.LageplanAktiv = false;
-    if (Element* box = P.Form1.Suchen("LageplanBox")) box->Sichtbar = false;
+    if (Element* box = P.Form1.Suchen(Elementname::LageplanBox)) box->Sichtbar = false;
     P.Bauwerk.resize(1);
     P.Bauwerk[0] = SBw{};
     BildLoeschen(P.Sicht.SzModel);

@@ -9,7 +9,7 @@ namespace q3d {
 namespace {
 
 bool PlanSichtbar(Programm& P) {
-    const Element* box = P.Form1.Suchen("LageplanBox");
+    const Element* box = P.Form1.Suchen(Elementname::LageplanBox);
     return box && box->Sichtbar;
 }
 
@@ -48,7 +48,7 @@ void Lesesicherung::Zurueck() {
     P.Sicht.SzBau.Matrix = sicht_;
     P.Lagen = std::move(lagen_);
     P.Material = std::move(material_);
-    if (Element* box = P.Form1.Suchen("LageplanBox")) box->Sichtbar = planSichtbar_;
+    if (Element* box = P.Form1.Suchen(Elementname::LageplanBox)) box->Sichtbar = planSichtbar_;
     // Opening cleared the preview; attaching only used slot 0 as its
     // workbench, and the preview still shows the stone put back there.
     if (art_ == Art::Uebernehmen) ModellZeigen(P);

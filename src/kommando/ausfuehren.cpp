@@ -96,8 +96,8 @@ int AusgabenSchreiben(Programm& P, const Aufrufoptionen& o) {
     // The building view of the size asked for; the layer plan takes its
     // width and its height less the plan's heading.
     P.io.bau->Groesse(o.Breite, o.Hoehe);
-    P.Form1["Bau"].Breite = o.Breite;
-    P.Form1["Bau"].Hoehe = o.Hoehe;
+    P.Form1[Elementname::Bau].Breite = o.Breite;
+    P.Form1[Elementname::Bau].Hoehe = o.Hoehe;
     FormActivate(P);
 
     if (!Vorbereiten(P, o)) return DateiFehlerCode;

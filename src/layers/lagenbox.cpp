@@ -18,9 +18,9 @@ constexpr int SpalteNr = 0, SpalteCm = 1, SpalteSteine = 2, SpalteAnzahl = 3, Sp
               SpalteMark = 5, SpalteEntf = 6, SpalteZeig = 7;
 constexpr const char* Klck = "Klck";
 
-Element& Box(Programm& P) { return P.Form1["LagenBox"]; }
-Gitterdaten& Gitter(Programm& P) { return P.Form1["Lagen"].Gitter; }
-bool EinfuegenAnsicht(Programm& P) { return P.Form1["LagKopf"].Text == EinfuegenKopf; }
+Element& Box(Programm& P) { return P.Form1[Elementname::LagenBox]; }
+Gitterdaten& Gitter(Programm& P) { return P.Form1[Elementname::Lagen].Gitter; }
+bool EinfuegenAnsicht(Programm& P) { return P.Form1[Elementname::LagKopf].Text == EinfuegenKopf; }
 char Trenner(const Programm& P) { return P.Region.Dezimaltrenner; }
 
 // Heights in the grid: centimetres by the pattern "%7.3f" in the regional notation.
@@ -57,16 +57,16 @@ void BoxAuslegen(Programm& P, int zeilen, const char* kopf) {
     for (auto& zeile : g.Zellen)
         for (auto& zelle : zeile) zelle.clear();
     const int noetig = (zeilen + 2) * LagenZeilenhoehe + 5;
-    const int bauHoehe = P.Form1["Bau"].Hoehe;
+    const int bauHoehe = P.Form1[Elementname::Bau].Hoehe;
     Element& box = Box(P);
     box.Hoehe = bauHoehe < noetig + 41 ? bauHoehe - 10 : noetig + 41;
-    Element& gitter = P.Form1["Lagen"];
+    Element& gitter = P.Form1[Elementname::Lagen];
     gitter.Hoehe = box.Hoehe - 44;
     box.x = 0;
     box.y = 0;
-    Element& knopf = P.Form1["SchliessLagen"];
+    Element& knopf = P.Form1[Elementname::SchliessLagen];
     knopf.x = gitter.Breite - knopf.Breite;
-    P.Form1["LagKopf"].Text = kopf;
+    P.Form1[Elementname::LagKopf].Text = kopf;
     box.Sichtbar = true;
 }
 
@@ -204,7 +204,7 @@ void LageZeigenKlick(Programm& P, int zeile) {
 
 void LagenBoxAufbauen(Formular& f) {
     Element box;
-    box.Name = "LagenBox";
+    box.Name = Elementname::LagenBox;
     box.Art = Elementart::Gruppe;
     box.x = 328;
     box.y = 152;
@@ -214,9 +214,9 @@ void LagenBoxAufbauen(Formular& f) {
     f.Hinzufuegen(box);
 
     Element kopf;
-    kopf.Name = "LagKopf";
+    kopf.Name = Elementname::LagKopf;
     kopf.Art = Elementart::Beschriftung;
-    kopf.Eltern = "LagenBox";
+    kopf.Eltern = Elementname::LagenBox;
     kopf.x = 8;
     kopf.y = 12;
     kopf.Breite = 200;
@@ -227,9 +227,9 @@ void LagenBoxAufbauen(Formular& f) {
     f.Hinzufuegen(kopf);
 
     Element gitter;
-    gitter.Name = "Lagen";
+    gitter.Name = Elementname::Lagen;
     gitter.Art = Elementart::Gitter;
-    gitter.Eltern = "LagenBox";
+    gitter.Eltern = Elementname::LagenBox;
     gitter.x = 4;
     gitter.y = 40;
     gitter.Breite = 323;
@@ -247,9 +247,9 @@ void LagenBoxAufbauen(Formular& f) {
     f.Hinzufuegen(gitter);
 
     Element knopf;
-    knopf.Name = "SchliessLagen";
+    knopf.Name = Elementname::SchliessLagen;
     knopf.Art = Elementart::Knopf;
-    knopf.Eltern = "LagenBox";
+    knopf.Eltern = Elementname::LagenBox;
     knopf.Text = "X";
     knopf.Breite = 25;
     knopf.Hoehe = 25;

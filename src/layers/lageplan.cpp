@@ -160,7 +160,7 @@ Element knopfAuf(const char* name, const char* text, Handler h) {
     Element k;
     k.Name = name;
     k.Art = Elementart::Knopf;
-    k.Eltern = "LageplanBox";
+    k.Eltern = Elementname::LageplanBox;
     k.Text = text;
     k.Breite = 25;
     k.Hoehe = 25;
@@ -171,16 +171,16 @@ Element knopfAuf(const char* name, const char* text, Handler h) {
 
 // The three buttons sit at the right end of the box's top.
 void KnoepfeSetzen(Formular& f, int boxBreite) {
-    f["SchliessLp"].x = boxBreite - 31;
-    f["NextLp"].x = boxBreite - 65;
-    f["prevLp"].x = boxBreite - 92;
+    f[Elementname::SchliessLp].x = boxBreite - 31;
+    f[Elementname::NextLp].x = boxBreite - 65;
+    f[Elementname::prevLp].x = boxBreite - 92;
 }
 
 }  // namespace
 
 void LageplanBoxAufbauen(Formular& f) {
     Element box;
-    box.Name = "LageplanBox";
+    box.Name = Elementname::LageplanBox;
     box.Art = Elementart::Gruppe;
     box.x = 336;
     box.y = 344;
@@ -190,9 +190,9 @@ void LageplanBoxAufbauen(Formular& f) {
     f.Hinzufuegen(box);
 
     Element bild;
-    bild.Name = "Lageplan";
+    bild.Name = Elementname::Lageplan;
     bild.Art = Elementart::Bild;
-    bild.Eltern = "LageplanBox";
+    bild.Eltern = Elementname::LageplanBox;
     bild.x = 0;
     bild.y = KopfHoehe;
     bild.Breite = 441;
@@ -200,9 +200,9 @@ void LageplanBoxAufbauen(Formular& f) {
     f.Hinzufuegen(bild);
 
     Element kopf;
-    kopf.Name = "KopfLp";
+    kopf.Name = Elementname::KopfLp;
     kopf.Art = Elementart::Beschriftung;
-    kopf.Eltern = "LageplanBox";
+    kopf.Eltern = Elementname::LageplanBox;
     kopf.x = 8;
     kopf.y = 8;
     kopf.Breite = 330;
@@ -212,9 +212,9 @@ void LageplanBoxAufbauen(Formular& f) {
     kopf.Fett = true;
     f.Hinzufuegen(kopf);
 
-    f.Hinzufuegen(knopfAuf("prevLp", "<", prevLpClick));
-    f.Hinzufuegen(knopfAuf("NextLp", ">", NextLpClick));
-    f.Hinzufuegen(knopfAuf("SchliessLp", "X", SchliessLpClick));
+    f.Hinzufuegen(knopfAuf(Elementname::prevLp, "<", prevLpClick));
+    f.Hinzufuegen(knopfAuf(Elementname::NextLp, ">", NextLpClick));
+    f.Hinzufuegen(knopfAuf(Elementname::SchliessLp, "X", SchliessLpClick));
     KnoepfeSetzen(f, box.Breite);
 }
 
@@ -311,16 +311,16 @@ void LageplanZeigen(Programm& P) {
     LagenstatistikNeu(P);
 
     Formular& f = P.Form1;
-    f["KopfLp"].Text = KopfText(P.Titel);
-    const Element& bau = f["Bau"];
-    Element& box = f["LageplanBox"];
+    f[Elementname::KopfLp].Text = KopfText(P.Titel);
+    const Element& bau = f[Elementname::Bau];
+    Element& box = f[Elementname::LageplanBox];
     box.x = bau.x;
     box.y = 0;
     box.Breite = bau.Breite;
     box.Hoehe = bau.Hoehe;
     box.Sichtbar = true;
     KnoepfeSetzen(f, box.Breite);
-    Element& bild = f["Lageplan"];
+    Element& bild = f[Elementname::Lageplan];
     bild.Breite = bau.Breite;
     bild.Hoehe = bau.Hoehe - bild.y;
 

@@ -74,7 +74,7 @@ void NextLpClick(Programm& P) {
 }
 
 void SchliessLpClick(Programm& P) {
-    P.Form1["LageplanBox"].Sichtbar = false;
+    P.Form1[Elementname::LageplanBox].Sichtbar = false;
     P.Lagen.LageplanAktiv = false;
     BauNeuAufbauen(P);
 }

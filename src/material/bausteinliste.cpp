@@ -17,9 +17,9 @@ constexpr int BsStartBreite = 400, BsStartHoehe = 153;
 }  // namespace
 
 void BausteinlisteAufbauen(Formular& f) {
-    FensterAufbauen(f, {"BsBox", "", "BsListe", "SchliessBs", 0, 0, BsStartBreite, BsStartHoehe, 2,
+    FensterAufbauen(f, {Elementname::BsBox, "", Elementname::BsListe, Elementname::SchliessBs, 0, 0, BsStartBreite, BsStartHoehe, 2,
                         StandardSpaltenbreite, true, SchliessBsClick});
-    Element& g = f["BsListe"];
+    Element& g = f[Elementname::BsListe];
     g.x = 3;
     g.Breite = BsStartBreite - 6;
     g.y = BsRegel.g - 8;
@@ -29,13 +29,13 @@ void BausteinlisteAufbauen(Formular& f) {
     g.Gitter.Anpassen();
     g.BeiZellwahl = BsListeSelectCell;
 
-    Element& x = f["SchliessBs"];
+    Element& x = f[Elementname::SchliessBs];
     x.x = g.Breite - x.Breite;
 
     Element knopf;
-    knopf.Name = "BslDatei";
+    knopf.Name = Elementname::BslDatei;
     knopf.Art = Elementart::Knopf;
-    knopf.Eltern = "BsBox";
+    knopf.Eltern = Elementname::BsBox;
     knopf.Breite = 113;
     knopf.Hoehe = x.Hoehe;
     knopf.x = x.x - 3 - knopf.Breite;
@@ -45,9 +45,9 @@ void BausteinlisteAufbauen(Formular& f) {
     f.Hinzufuegen(knopf);
 
     Element kopf;
-    kopf.Name = "BsKopf";
+    kopf.Name = Elementname::BsKopf;
     kopf.Art = Elementart::Beschriftung;
-    kopf.Eltern = "BsBox";
+    kopf.Eltern = Elementname::BsBox;
     kopf.x = 8;
     kopf.y = 8;
     kopf.Breite = knopf.x - 12;
@@ -63,31 +63,31 @@ void Bausteinliste1Click(Programm& P) {
         return;
     }
     Formular& f = P.Form1;
-    f["BsKopf"].Text = ZeichenKuerzen("Bausteinliste " + P.Titel, 114);
+    f[Elementname::BsKopf].Text = ZeichenKuerzen("Bausteinliste " + P.Titel, 114);
     LagenAuffrischen(P);
     const int n = BausteinListe(P) - 1;
     P.Material.BsTab = P.Material.MatTab;
 
-    Element& g = f["BsListe"];
-    ListeZeigen(P, "BsBox", "BsListe", (n + 5) * ListenZeilenhoehe + 5, BsRegel, true);
+    Element& g = f[Elementname::BsListe];
+    ListeZeigen(P, Elementname::BsBox, Elementname::BsListe, (n + 5) * ListenZeilenhoehe + 5, BsRegel, true);
     g.Gitter.FesteSpalten = P.Material.VorgabeAktiv != 0 ? 4 : 2;
     g.Gitter.Spaltenbreiten.assign(static_cast<size_t>(g.Gitter.Spalten), StandardSpaltenbreite);
 
-    Element& box = f["BsBox"];
+    Element& box = f[Elementname::BsBox];
     const int w = (g.Gitter.Spalten + 1) * StandardSpaltenbreite + 50;
     box.Breite = f.Breite < w + 60 ? f.Breite - 30 : w;
     g.Breite = box.Breite - 6;
-    Element& x = f["SchliessBs"];
+    Element& x = f[Elementname::SchliessBs];
     x.x = g.Breite - x.Breite;
-    Element& datei = f["BslDatei"];
+    Element& datei = f[Elementname::BslDatei];
     datei.x = x.x - 3 - datei.Breite;
-    f["BsKopf"].Breite = datei.x - 12;
+    f[Elementname::BsKopf].Breite = datei.x - 12;
 }
 
 void BslDateiClick(Programm& P) { BausteinlisteSchreiben(P, P.Material.BsTab); }
 
 void BsListeSelectCell(Programm& P, int spalte, int zeile) {
-    const Gitterdaten& g = P.Form1["BsListe"].Gitter;
+    const Gitterdaten& g = P.Form1[Elementname::BsListe].Gitter;
     const int lage = spalte - g.FesteSpalten + 1;
     if (lage < 1 || spalte >= g.Spalten) return;
     if (zeile < g.FesteZeilen || zeile >= g.Zeilen - 1) return;  // header rows and the total row
@@ -95,6 +95,6 @@ void BsListeSelectCell(Programm& P, int spalte, int zeile) {
     SuchsteineMarkieren(P, lage);
 }
 
-void SchliessBsClick(Programm& P) { P.Form1["BsBox"].Sichtbar = false; }
+void SchliessBsClick(Programm& P) { P.Form1[Elementname::BsBox].Sichtbar = false; }
 
 }  // namespace q3d

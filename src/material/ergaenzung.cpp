@@ -126,7 +126,7 @@ void ErgUebernehmenClick(Programm& P) {
     VorratBerechnen(P);
     P.Form1[Box].Sichtbar = false;
     // An open selection group shows the new counts, so that its "X" keeps them.
-    if (P.Form1["Vorgabe"].Sichtbar) Vorgabe1Click(P);
+    if (P.Form1[Elementname::Vorgabe].Sichtbar) Vorgabe1Click(P);
     PaletteMarkieren(P);
 }
 

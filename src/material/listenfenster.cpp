@@ -66,7 +66,7 @@ void FensterAufbauen(Formular& f, const Fensterplan& p) {
 void FensterHoehe(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r) {
     Element& b = P.Form1[box];
     Element& g = P.Form1[gitter];
-    const int bau = P.Form1["Bau"].Hoehe;
+    const int bau = P.Form1[Elementname::Bau].Hoehe;
     b.Hoehe = bau < h + r.t ? bau - r.d : h + r.m;
     g.Hoehe = b.Hoehe - r.g;
     g.y = r.g - 8;
@@ -109,10 +109,10 @@ void MaterialAufbauen(Programm& P) {
                         SchliessUebrigClick});
     FensterAufbauen(f, {"Fehlt", "Fehlende Steine", "Fehl", "SchliessFehlt", 329, 35, 185, 153, 3, 50, false,
                         SchliessFehltClick});
-    FensterAufbauen(f, {"VerbrauchBox", "Verbrauch", "Verbrauch", "SchliessVerbrauch", 554, 0, 196, 153, 5, 34,
+    FensterAufbauen(f, {Elementname::VerbrauchBox, "Verbrauch", Elementname::Verbrauch, "SchliessVerbrauch", 554, 0, 196, 153, 5, 34,
                         true, SchliessVerbrauchClick});
-    f["Verbrauch"].Gitter.Spaltenbreiten.back() = 27;
-    f["Verbrauch"].BeiZellwahl = VerbrauchSelectCell;
+    f[Elementname::Verbrauch].Gitter.Spaltenbreiten.back() = 27;
+    f[Elementname::Verbrauch].BeiZellwahl = VerbrauchSelectCell;
     BausteinlisteAufbauen(f);
     SteinsucheAufbauen(f);
     ErgaenzungAufbauen(f);
@@ -144,8 +144,8 @@ void Verbrauch1Click(Programm& P) {
         return;
     }
     const int n = VerbrauchListe(P) - 1;
-    ListeZeigen(P, "VerbrauchBox", "Verbrauch", (n + 3) * ListenZeilenhoehe + 5, VerbrauchRegel, true);
-    auto& breiten = P.Form1["Verbrauch"].Gitter.Spaltenbreiten;
+    ListeZeigen(P, Elementname::VerbrauchBox, Elementname::Verbrauch, (n + 3) * ListenZeilenhoehe + 5, VerbrauchRegel, true);
+    auto& breiten = P.Form1[Elementname::Verbrauch].Gitter.Spaltenbreiten;
     breiten.assign(breiten.size(), 34);
     if (breiten.size() == 5) breiten.back() = 27;
 }
@@ -153,6 +153,6 @@ void Verbrauch1Click(Programm& P) {
 void SchliessMatClick(Programm& P) { Verbergen(P, "MatBox"); }
 void SchliessUebrigClick(Programm& P) { Verbergen(P, "Uebrig"); }
 void SchliessFehltClick(Programm& P) { Verbergen(P, "Fehlt"); }
-void SchliessVerbrauchClick(Programm& P) { Verbergen(P, "VerbrauchBox"); }
+void SchliessVerbrauchClick(Programm& P) { Verbergen(P, Elementname::VerbrauchBox); }
 
 }  // namespace q3d

@@ -25,17 +25,17 @@ int FarbeVonBuchstabe(char c) {
     return -1;
 }
 
-Gitterdaten& Suchgitter(Programm& P) { return P.Form1["Steinort"].Gitter; }
+Gitterdaten& Suchgitter(Programm& P) { return P.Form1[Elementname::Steinort].Gitter; }
 
 }  // namespace
 
 void SteinsucheAufbauen(Formular& f) {
-    FensterAufbauen(f, {"Suchen", "Lagen mit Stein", "Steinort", "SchliessSuchen", 328, 152, SucheBreite, 153, 5, 38,
+    FensterAufbauen(f, {Elementname::Suchen, "Lagen mit Stein", Elementname::Steinort, "SchliessSuchen", 328, 152, SucheBreite, 153, 5, 38,
                         true, SchliessSuchenClick});
     Element kopf;
-    kopf.Name = "SuchenKpf";
+    kopf.Name = Elementname::SuchenKpf;
     kopf.Art = Elementart::Beschriftung;
-    kopf.Eltern = "Suchen";
+    kopf.Eltern = Elementname::Suchen;
     kopf.x = 8;
     kopf.y = 36;
     kopf.Breite = SucheBreite - 16;
@@ -44,7 +44,7 @@ void SteinsucheAufbauen(Formular& f) {
     kopf.Fett = true;
     f.Hinzufuegen(kopf);
 
-    Element& g = f["Steinort"];
+    Element& g = f[Elementname::Steinort];
     g.Gitter.Spaltenbreiten = {38, 47, 33, 29, 27};
     g.y = SucheRegel.g - 8;
     g.Hoehe = 153 - SucheRegel.g;
@@ -94,7 +94,7 @@ void Steinsuche1Click(Programm& P) {
     }
     P.Material.SuchName = akt.Name;
     P.Material.SuchFarbe = akt.Farbe;
-    SteinortZeigen(P, P.Form1["Bau"].x);
+    SteinortZeigen(P, P.Form1[Elementname::Bau].x);
 }
 
 void SteinortZeigen(Programm& P, int links) {
@@ -102,7 +102,7 @@ void SteinortZeigen(Programm& P, int links) {
     const MaterialZustand& M = P.Material;
     const int stein = KatalogIndex(M.SuchName);
     const int farbe = M.SuchFarbe & 3;
-    P.Form1["SuchenKpf"].Text = Getrimmt(M.SuchName) + FarbKuerzel[static_cast<size_t>(farbe)];
+    P.Form1[Elementname::SuchenKpf].Text = Getrimmt(M.SuchName) + FarbKuerzel[static_cast<size_t>(farbe)];
 
     int m = 0;
     for (int j = 1; j <= MaxLagen; ++j) m += StatistikZelle(P.Lagen, stein, farbe, j) > 0;
@@ -112,8 +112,8 @@ void SteinortZeigen(Programm& P, int links) {
     // Rows that a longer list left behind must not show through.
     for (auto& zeile : g.Zellen)
         for (auto& zelle : zeile) zelle.clear();
-    FensterHoehe(P, "Suchen", "Steinort", (m + 3) * ListenZeilenhoehe + 5, SucheRegel);
-    Element& box = P.Form1["Suchen"];
+    FensterHoehe(P, Elementname::Suchen, Elementname::Steinort, (m + 3) * ListenZeilenhoehe + 5, SucheRegel);
+    Element& box = P.Form1[Elementname::Suchen];
     box.x = links;
     box.Sichtbar = true;
 
@@ -152,16 +152,16 @@ void SteinortSelectCell(Programm& P, int spalte, int zeile) {
 }
 
 void VerbrauchSelectCell(Programm& P, int spalte, int zeile) {
-    const Gitterdaten& g = P.Form1["Verbrauch"].Gitter;
+    const Gitterdaten& g = P.Form1[Elementname::Verbrauch].Gitter;
     if ((spalte != 2 && spalte != 4) || spalte >= g.Spalten) return;
     if (zeile <= 0 || zeile >= g.Zeilen - 1) return;
     if (!SucheAusLabel(P, g.Zellen[static_cast<size_t>(zeile)][0])) return;
     if (spalte == 2)
         SuchsteineMarkieren(P, 0);
     else
-        SteinortZeigen(P, P.Form1["VerbrauchBox"].Breite);
+        SteinortZeigen(P, P.Form1[Elementname::VerbrauchBox].Breite);
 }
 
-void SchliessSuchenClick(Programm& P) { P.Form1["Suchen"].Sichtbar = false; }
+void SchliessSuchenClick(Programm& P) { P.Form1[Elementname::Suchen].Sichtbar = false; }
 
 }  // namespace q3d

@@ -85,7 +85,7 @@ Element Kind(const std::string& name, Elementart art, int x, int y, int breite, 
     Element e;
     e.Name = name;
     e.Art = art;
-    e.Eltern = "Vorgabe";
+    e.Eltern = Elementname::Vorgabe;
     e.x = x;
     e.y = y;
     e.Breite = breite;
@@ -131,7 +131,7 @@ int KreuzeVon(int kasten) {
 
 void VorgabeAufbauen(Formular& f) {
     Element gruppe;
-    gruppe.Name = "Vorgabe";
+    gruppe.Name = Elementname::Vorgabe;
     gruppe.Art = Elementart::Gruppe;
     gruppe.x = 948;
     gruppe.y = 0;
@@ -163,7 +163,7 @@ void VorgabeAufbauen(Formular& f) {
 }
 
 void Vorgabe1Click(Programm& P) {
-    P.Form1["Vorgabe"].Sichtbar = true;
+    P.Form1[Elementname::Vorgabe].Sichtbar = true;
     if (P.Material.VorgabeAktiv != 1) return;
     for (const Ankreuz& a : Ankreuzfelder())
         P.Form1[a.Name].Angekreuzt = P.Material.KastenAnz[static_cast<size_t>(a.Kasten)] >= a.AbAnzahl;
@@ -173,7 +173,7 @@ void UebernehmenClick(Programm& P) {
     VorgabeLoeschen(P);
     for (const Ankreuz& a : Ankreuzfelder())
         if (P.Form1[a.Name].Angekreuzt) KastenZaehlen(P, a.Kasten);
-    P.Form1["Vorgabe"].Sichtbar = false;
+    P.Form1[Elementname::Vorgabe].Sichtbar = false;
     VorratBerechnen(P);
     PaletteMarkieren(P);
 }

@@ -42,7 +42,7 @@ bool SteinAnfuegen(Programm& P, const Stn& s) {
 
 void BauwerkVerwerfen(Programm& P) {
     if (!P.io.meldungen->Frage("Das Bauwerk wird verworfen.")) return;
-    if (Element* box = P.Form1.Suchen("LageplanBox")) box->Sichtbar = false;
+    if (Element* box = P.Form1.Suchen(Elementname::LageplanBox)) box->Sichtbar = false;
     P.Lagen.LageplanAktiv = false;
     P.Sicht.AktSzene = &P.Sicht.SzBau;
     P.Bauwerk.resize(1);  // releases the stones; slot 0 stays

@@ -12,6 +12,7 @@
 #include "programm/bauwerk.h"
 #include "programm/datei_zustand.h"
 #include "programm/editier_zustand.h"
+#include "programm/elementnamen.h"
 #include "programm/formular.h"
 #include "programm/lagen_zustand.h"
 #include "programm/material_zustand.h"

@@ -24,14 +24,14 @@ void BalkenZeigen(Programm& P, int maximum) {
     f.Position(0);
     f.Schrittweite(1);
     f.Sichtbar(true);
-    if (Element* e = P.Form1.Suchen("ProgressBar1")) e->Sichtbar = true;
+    if (Element* e = P.Form1.Suchen(Elementname::ProgressBar1)) e->Sichtbar = true;
 }
 
 // The bar goes before the hourglass: a front end that shows the bar's last
 // value when the computation ends need not paint a bar that is going away.
 void BalkenVerbergen(Programm& P) {
     P.io.fortschritt->Sichtbar(false);
-    if (Element* e = P.Form1.Suchen("ProgressBar1")) e->Sichtbar = false;
+    if (Element* e = P.Form1.Suchen(Elementname::ProgressBar1)) e->Sichtbar = false;
     P.io.fortschritt->Sanduhr(false);
 }
 
