@@ -53,6 +53,13 @@ void Reihe(Programm& P) {
     P.RefPktGesetzt = true;
 }
 
+// Taking back brings stones back unmarked: the states without the marks.
+Stand OhneMarken(Stand s) {
+    for (std::int32_t& z : s.zustaende)
+        if (z == Markiert) z = Normal;
+    return s;
+}
+
 struct Fall {
     const char* name;
     std::function<void(Programm&)> tun;
@@ -89,7 +96,7 @@ TEST(Vorgang, EveryOperationIsTakenBackInOneStepAndComesBackAsItWas) {
         ASSERT_NE(nachher, vorher);
 
         VorgangZuruecknehmen(P);
-        EXPECT_EQ(StandVon(P, slots), vorher);
+        EXPECT_EQ(OhneMarken(StandVon(P, slots)), OhneMarken(vorher));
         EXPECT_TRUE(WiederholenMoeglich(P));
         Wiederholen(P);
         EXPECT_EQ(StandVon(P, slots), nachher);  // marks included
@@ -99,7 +106,7 @@ TEST(Vorgang, EveryOperationIsTakenBackInOneStepAndComesBackAsItWas) {
 
         // Taken back again: the entries done again are one operation still.
         VorgangZuruecknehmen(P);
-        EXPECT_EQ(StandVon(P, slots), vorher);
+        EXPECT_EQ(OhneMarken(StandVon(P, slots)), OhneMarken(vorher));
         // The stones before, placed one by one, go one per step.
         VorgangZuruecknehmen(P);
         EXPECT_EQ(P.AnzHist, 9);
@@ -121,7 +128,7 @@ TEST(Vorgang, BackspaceStepsAreDoneAgainOneByOneInTheirOrder) {
 
     Wiederholen(P);  // the cube
     EXPECT_EQ(P.AnzHist, 10);
-    EXPECT_EQ(P.Bauwerk[10].Zustand, Markiert);
+    EXPECT_EQ(P.Bauwerk[10].Zustand, Normal);  // as it was when taken back
     Wiederholen(P);  // both entries at once, as they were taken back
     EXPECT_EQ(StandVon(P, 13), einer);
     Wiederholen(P);  // the single step
@@ -152,12 +159,14 @@ TEST(Vorgang, ANewChangeSavingOpeningAndDiscardingEndWhatCouldBeDoneAgain) {
         MarkierteLoeschen(P);
         VorgangZuruecknehmen(P);
         ASSERT_TRUE(WiederholenMoeglich(P));
+        u.meldungen.antworten = {true};  // "alles löschen" asks
         ende(P);
         EXPECT_FALSE(WiederholenMoeglich(P));
         const Stand danach = StandVon(P, 12);
         Wiederholen(P);
         EXPECT_EQ(StandVon(P, 12), danach);
-        if (std::string(name) != "Stein") EXPECT_EQ(P.AnzHist, std::string(name) == "Öffnen" ? 1 : 0);
+        // Opening leaves one entry per stone read, the others none.
+        if (std::string(name) != "Stein") EXPECT_EQ(P.AnzHist, std::string(name) == "Öffnen" ? P.AnzSteine : 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "material/vorrat.h"
 #include "model/bauen.h"
 #include "platform/kopflos.h"
+#include "view/drehen.h"
 #include "view/sicht.h"
 
 namespace q3d::app {
@@ -29,21 +31,21 @@ namespace {
 constexpr int LageplanBildBreite = 441;
 constexpr int LageplanBildHoehe = 209;
 
-// The part of a picture that is not white, with a small margin.
-QImage Zugeschnitten(const QImage& bild, int rand = 8) {
-    int x1 = bild.width(), y1 = bild.height(), x2 = -1, y2 = -1;
-    for (int y = 0; y < bild.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-        for (int x = 0; x < bild.width(); ++x) {
-            if ((zeile[x] & 0xffffff) == 0xffffff) continue;
-            x1 = std::min(x1, x);
-            x2 = std::max(x2, x);
-            y1 = std::min(y1, y);
-            y2 = std::max(y2, y);
+// The part of the building view that shows the stones, with a margin.
+QImage Steinausschnitt(const Programm& P, const QImage& bild, int rand = 12) {
+    double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+    for (int i = 1; i <= P.AnzSteine; ++i)
+        for (const Punkt& e : P.Bauwerk[static_cast<size_t>(i)].Stein.Ecken) {
+            const Punkt b = Trafo(P.Sicht.SzBau.Matrix, e);
+            x1 = std::min(x1, b.x);
+            x2 = std::max(x2, b.x);
+            y1 = std::min(y1, b.y);
+            y2 = std::max(y2, b.y);
         }
-    }
-    if (x2 < 0) return bild;
-    const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).adjusted(-rand, -rand, rand, rand) & bild.rect();
+    if (x2 < x1) return bild;
+    const QRect r = QRect(QPoint(static_cast<int>(x1), static_cast<int>(y1)), QPoint(static_cast<int>(x2), static_cast<int>(y2)))
+                        .adjusted(-rand, -rand, rand, rand) &
+                    bild.rect();
     return bild.copy(r);
 }
 
@@ -74,10 +76,11 @@ std::map<QString, QImage> BilderZeichnen() {
     Stein(*P, "4", {0, 62.5, 0}, 0);
     Stein(*P, "4", {50, 62.5, 0}, 0);
     P->Titel = "Tor";
-    BauZentrieren(*P);
-    BauNeuAufbauen(*P);
+    // Turned a little and enlarged, as a builder would look at it.
+    BauDrehen(*P, 22.5);
+    BauZoomen(*P, 4);
     std::map<QString, QImage> bilder;
-    bilder[QStringLiteral("bauansicht")] = Zugeschnitten(bau.Bild());
+    bilder[QStringLiteral("bauansicht")] = Steinausschnitt(*P, bau.Bild());
     BSteineClick(*P, "95");
     bilder[QStringLiteral("vorschau")] = model.Bild().copy();
     LageneinteilungErneuern(*P);
@@ -154,6 +157,11 @@ HandbuchFenster::HandbuchFenster(QWidget* eltern) : QWidget(eltern, Qt::Window),
     resize(760, 820);
 }
 
+void HandbuchFenster::StelleObenZeigen() {
+    QScrollBar* leiste = text_->verticalScrollBar();
+    leiste->setValue(leiste->value() + text_->cursorRect().top() - 6);
+}
+
 bool HandbuchFenster::Suchen(bool rueckwaerts) {
     const QString was = suche_->text();
     if (was.isEmpty()) {
@@ -167,6 +175,7 @@ bool HandbuchFenster::Suchen(bool rueckwaerts) {
         text_->moveCursor(rueckwaerts ? QTextCursor::End : QTextCursor::Start);
         gefunden = text_->find(was, art);
     }
+    if (gefunden) StelleObenZeigen();
     hinweis_->setText(gefunden ? QString() : QStringLiteral("nicht gefunden"));
     return gefunden;
 }

@@ -30,6 +30,8 @@ public:
     const std::map<QString, QImage>& Bilder() const { return bilder_; }
 
 private:
+    // The place found at the top of the text, so what follows it shows.
+    void StelleObenZeigen();
     QTextBrowser* text_;
     QLineEdit* suche_;
     QLabel* hinweis_;

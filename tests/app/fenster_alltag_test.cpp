@@ -127,6 +127,12 @@ class FensterAlltagTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
     }
 
+    // A key as the user presses it: to the widget that has the focus.
+    void Taste(Qt::Key k, Qt::KeyboardModifiers u = {}) {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus ? fokus : fenster.get(), k, u);
+    }
+
     QMenu* DateiMenue() {
         for (QAction* a : fenster->menuBar()->actions())
             if (a->text() == QStringLiteral("&Datei")) return a->menu();
@@ -166,9 +172,9 @@ private slots:
     }
 
     void UndoOfANinetyStoneCopyInOneStepAndRedoOfIt() {
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("B21")), Qt::LeftButton);
         Wand();
         QCOMPARE(P().AnzSteine, 90);
-        const QImage vorher = BauBild();
         // The copy goes on top of the wall: the middle button on the top
         // face of the top left stone, near its left front corner.
         const QPoint ziel = Bildpunkt(P(), {-12.5 + 5, 225, -12.5 + 5});
@@ -176,35 +182,52 @@ private slots:
         QCOMPARE(P().AnzSteine, 180);
         QCOMPARE(Sichtbare(P()), 180);
         const QImage kopiert = BauBild();
-        QVERIFY(kopiert != vorher);
         const int hist = P().AnzHist;
 
         // Ctrl+Z still turns the preview, as the key table says.
         const q3d::Ep stein = P().Bauwerk[0].Stein.Ecken;
-        QTest::keyClick(fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+        Taste(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(P().Bauwerk[0].Stein.Ecken != stein);
         QCOMPARE(P().AnzHist, hist);
 
         QAction* zurueck = fenster->Menuepunkt("Bearbeiten", "Vorgang zurücknehmen");
         QVERIFY(zurueck);
         QCOMPARE(zurueck->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
-        QTest::keyClick(fenster.get(), Qt::Key_G, Qt::ControlModifier);
+        Taste(Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(P().AnzHist, hist - 90);
         QCOMPARE(Sichtbare(P()), 90);
-        QCOMPARE(BauBild(), vorher);
+        const QImage zurueckgenommen = BauBild();
+        QVERIFY(zurueckgenommen != kopiert);
 
-        QTest::keyClick(fenster.get(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        Taste(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(P().AnzHist, hist);
         QCOMPARE(Sichtbare(P()), 180);
-        QCOMPARE(BauBild(), kopiert);
+        QCOMPARE(BauBild(), kopiert);  // the copies marked again, as they were
 
-        // Through the menu as well, and Backspace still one stone.
+        // What 90 presses of Backspace take back, one step for one stone.
+        for (int i = 0; i < 90; ++i) Taste(Qt::Key_Backspace);
+        QCOMPARE(P().AnzHist, hist - 90);
+        QCOMPARE(BauBild(), zurueckgenommen);
+        // Those come back as they were taken back: one by one.
+        QAction* wieder = fenster->Menuepunkt("Bearbeiten", "Wiederholen");
+        wieder->trigger();
+        QCOMPARE(Sichtbare(P()), 91);
+        for (int i = 1; i < 90; ++i) wieder->trigger();
+        QCOMPARE(BauBild(), kopiert);
+        wieder->trigger();  // nothing more
+        QCOMPARE(P().AnzHist, hist);
+
+        // Through the menu, and a new change ends the redo.
         zurueck->trigger();
         QCOMPARE(Sichtbare(P()), 90);
-        fenster->Menuepunkt("Bearbeiten", "Wiederholen")->trigger();
-        QCOMPARE(BauBild(), kopiert);
-        QTest::keyClick(fenster.get(), Qt::Key_Backspace);
-        QCOMPARE(Sichtbare(P()), 179);
+        Taste(Qt::Key_Delete);  // the group is unmarked: records nothing
+        QCOMPARE(P().AnzHist, hist - 90);
+        QTest::mouseClick(Bau(), Qt::LeftButton, {}, ziel);  // a beam on top
+        QCOMPARE(Sichtbare(P()), 91);
+        wieder->trigger();
+        QCOMPARE(Sichtbare(P()), 91);
+        Taste(Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(Sichtbare(P()), 90);
     }
 
     void RecentBuildingsAcrossTwoRuns() {
@@ -412,9 +435,17 @@ private slots:
                 da = da || a->shortcut() == QKeySequence(Portabel(k));
             QVERIFY2(da, qPrintable(k));
         }
+        // The README's picture of the manual (make screenshot).
+        if (const QByteArray foto = qgetenv("Q3D_HANDBUCHFOTO"); !foto.isEmpty()) {
+            h->Suchfeld()->setText(QStringLiteral("Referenzecke und Vorschau"));
+            h->Text()->moveCursor(QTextCursor::Start);
+            QVERIFY(h->Suchen());
+            const QString ziel = QFile::decodeName(foto);
+            QVERIFY(h->grab().save(ziel));
+        }
         h->close();
         QVERIFY(!h->isVisible());
-        QTest::keyClick(fenster.get(), Qt::Key_F1);
+        Taste(Qt::Key_F1);
         QVERIFY(h->isVisible());
     }
 };
