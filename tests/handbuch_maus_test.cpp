@@ -50,7 +50,7 @@ std::vector<std::string> Spalten(const std::string& zeile) {
 }
 
 std::vector<Zelle> MausZellen() {
-    std::ifstream f(std::string(Q3D_TESTDATEN) + "/../../src/app/handbuch/handbuch.md");
+    std::ifstream f(std::string(Q3D_TESTDATEN) + "/../../docs/handbuch.md");
     EXPECT_TRUE(f.good());
     std::vector<Zelle> zellen;
     std::optional<Ansicht> bild;

@@ -243,6 +243,17 @@ TEST(Zuletzt, OpenedAndSavedBuildingsGoFirstFailedOnesDoNot) {
     ZuletztOeffnen(P, ordner / "Eins.q3d");
     EXPECT_EQ(P.Titel, "Eins");
     EXPECT_EQ(P.Dateien.Zuletzt.front(), ordner / "Eins.q3d");
+    // The menu row opens the newest one, with the question of "Öffnen";
+    // No keeps the building.
+    P.Titel = "Anders";
+    const size_t fragen = u.meldungen.gefragt.size();
+    Zuletzt1Click(P);
+    ASSERT_EQ(u.meldungen.gefragt.size(), fragen + 1);
+    EXPECT_EQ(u.meldungen.gefragt.back(), VerwerfenFrage);
+    EXPECT_EQ(P.Titel, "Anders");
+    u.meldungen.antworten = {true};
+    Zuletzt1Click(P);
+    EXPECT_EQ(P.Titel, "Eins");
 }
 
 TEST(Ablage, TheKindOfADroppedFileIsItsExtension) {

@@ -7,6 +7,7 @@
 #include "fenster/info.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
+#include "files/zuletzt.h"
 #include "layers/lagen.h"
 #include "layers/lagenbox.h"
 #include "layers/lageplan.h"
@@ -33,7 +34,7 @@ std::vector<Menueintrag> MenueTabelle() {
     return {
         {Befehl::Oeffnen, "&Datei", "Öffnen", "Eingabe1Click", Eingabe1Click},
         // A submenu that the front end fills with the buildings of the list.
-        {Befehl::ZuletztGeoeffnet, "&Datei", "Zuletzt geöffnet", "Zuletzt1Click", nullptr},
+        {Befehl::ZuletztGeoeffnet, "&Datei", "Zuletzt geöffnet", "Zuletzt1Click", Zuletzt1Click},
         {Befehl::SpeichernUnter, "&Datei", "Speichern unter", "Ausgabe1Click", Ausgabe1Click},
         {Befehl::Speichern, "&Datei", "Speichern", "SpeichernClick", SpeichernClick, true, "", "Taste S"},
         {Befehl::Drucken, "&Datei", "Drucken", "Drucken1Click", Drucken1Click},

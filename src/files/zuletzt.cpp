@@ -43,4 +43,8 @@ void ZuletztOeffnen(Programm& P, const std::string& pfad) {
     BauwerkOeffnen(P, name);
 }
 
+void Zuletzt1Click(Programm& P) {
+    if (!P.Dateien.Zuletzt.empty()) ZuletztOeffnen(P, P.Dateien.Zuletzt.front());
+}
+
 }  // namespace q3d

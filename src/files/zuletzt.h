@@ -20,4 +20,8 @@ bool BauwerkOeffnen(Programm& P, const std::string& pfad);
 // directory as choosing it in the dialog would, and opens it.
 void ZuletztOeffnen(Programm& P, const std::string& pfad);
 
+// The row of the submenu in the menu table: opens the newest building of
+// the list (the window shows the list itself as the submenu).
+void Zuletzt1Click(Programm& P);
+
 }  // namespace q3d
