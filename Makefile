@@ -30,6 +30,7 @@ check: build
 screenshot: build
 	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/modell_test AWallOfTenStones
 	QT_QPA_PLATFORM=offscreen Q3D_LAGEPLANFOTO=$(CURDIR)/docs/lageplan.png $(BUILD)/lagen_test PictureForTheReadme
+	QT_QPA_PLATFORM=offscreen Q3D_HANDBUCHFOTO=$(CURDIR)/docs/handbuch.png $(BUILD)/fenster_alltag_test TheManualOpensSearchesAndListsOnlyKeysThatExist
 
 # Installs the program, its desktop entry, icon, MIME types and man page
 # (cmake --install; PREFIX=/usr/local unless given).

@@ -67,17 +67,23 @@ TEST(Hauptfenster, ChosenStoneTakesTheCurrentColour) {
 TEST(Hauptfenster, MenuItemsInOrder) {
     Umgebung u;
     const auto& m = u.P->Menue;
-    ASSERT_EQ(m.size(), 41u);
+    ASSERT_EQ(m.size(), 45u);
     EXPECT_EQ(m.front().Punkt, "Öffnen");
+    EXPECT_EQ(m[1].Punkt, "Zuletzt geöffnet");
     // The two exports stand after the program's own "Datei" items, before "Beenden".
-    EXPECT_EQ(m[5].Punkt, "Anbau Baugruppe");
-    EXPECT_EQ(m[6].Punkt, "Bauanleitung als PDF …");
-    EXPECT_EQ(m[7].Punkt, "Bild exportieren …");
-    EXPECT_EQ(m[8].Punkt, "Beenden");
-    EXPECT_EQ(m[11].Punkt, "löschen");
+    EXPECT_EQ(m[6].Punkt, "Anbau Baugruppe");
+    EXPECT_EQ(m[7].Punkt, "Bauanleitung als PDF …");
+    EXPECT_EQ(m[8].Punkt, "Bild exportieren …");
+    EXPECT_EQ(m[9].Punkt, "Beenden");
+    EXPECT_EQ(m[12].Punkt, "löschen");
+    // Undo and redo of whole operations follow "undo".
+    EXPECT_EQ(m[14].Punkt, "undo");
+    EXPECT_EQ(m[15].Punkt, "Vorgang zurücknehmen");
+    EXPECT_EQ(m[16].Punkt, "Wiederholen");
     // The builder's helpers stand after the program's own items of their menus.
-    EXPECT_EQ(m[14].Punkt, "Prüfen");
-    EXPECT_EQ(m[38].Punkt, "Ergänzung …");
+    EXPECT_EQ(m[17].Punkt, "Prüfen");
+    EXPECT_EQ(m[41].Punkt, "Ergänzung …");
+    EXPECT_EQ(m[43].Punkt, "Handbuch");
     EXPECT_EQ(m.back().Punkt, "Version");
     EXPECT_EQ(m.back().Menue, "Info");
 }

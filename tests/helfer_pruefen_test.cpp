@@ -265,7 +265,8 @@ TEST(Pruefen, MenuItem) {
     for (const Menueintrag& m : b.p.Menue)
         if (m.Menue == "Bearbeiten") bearbeiten.push_back(m.Punkt), punkt = m.Punkt == "Prüfen" ? &m : punkt;
     EXPECT_EQ(bearbeiten,
-              (std::vector<std::string>{"Kopieren", "Verschieben", "löschen", "alles löschen", "undo", "Prüfen"}));
+              (std::vector<std::string>{"Kopieren", "Verschieben", "löschen", "alles löschen", "undo",
+                                        "Vorgang zurücknehmen", "Wiederholen", "Prüfen"}));
     ASSERT_TRUE(punkt && punkt->Aktion);
     b.Stein("1", {0, 40, 0});
     b.Stein("1");

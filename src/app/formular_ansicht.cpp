@@ -36,7 +36,7 @@ bool GleichAngezeigt(const Element& a, const Element& b) {
     return a.x == b.x && a.y == b.y && a.Breite == b.Breite && a.Hoehe == b.Hoehe && a.Text == b.Text &&
            a.Eltern == b.Eltern && a.Sichtbar == b.Sichtbar && a.Aktiv == b.Aktiv && a.Rahmen == b.Rahmen &&
            a.Hintergrund == b.Hintergrund && a.Textfarbe == b.Textfarbe && a.SchriftGroesse == b.SchriftGroesse &&
-           a.Fett == b.Fett && a.Angekreuzt == b.Angekreuzt && GleichesGitter(a.Gitter, b.Gitter);
+           a.Fett == b.Fett && a.Angekreuzt == b.Angekreuzt && a.Tipp == b.Tipp && GleichesGitter(a.Gitter, b.Gitter);
 }
 
 Element Abbild(const Element& e) {
@@ -390,6 +390,7 @@ void FormularAnsicht::Anwenden(size_t i) {
         e.Breite != alt.Breite)
         Schrift(i);
     if (neu || e.Hintergrund != alt.Hintergrund || e.Textfarbe != alt.Textfarbe) Farben(i);
+    if (neu || e.Tipp != alt.Tipp) w->setToolTip(Q(e.Tipp));
     w->setEnabled(e.Aktiv);
     w->setVisible(e.Sichtbar);
 

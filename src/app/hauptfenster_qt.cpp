@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -18,11 +19,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/ablage_qt.h"
 #include "app/eingabe.h"
 #include "app/wiederherstellung_qt.h"
+#include "app/zuletzt_qt.h"
 #include "fenster/hauptfenster.h"
 #include "fenster/interaktion.h"
+#include "fenster/ablage.h"
 #include "files/bauwerk_datei.h"
+#include "files/zuletzt.h"
 
 namespace q3d::app {
 
@@ -75,7 +80,13 @@ Hauptfenster::Hauptfenster()
     });
 
     menuBar()->setNativeMenuBar(false);
+    zuletzt_ = std::make_unique<ZuletztListe>(*P_, [this](const std::string& pfad) {
+        Aufrufen([pfad](Programm& P) { ZuletztOeffnen(P, pfad); });
+    });
     MenueAufbauen();
+    new DateiAblage(this, [this](const std::string& pfad) {
+        Aufrufen([pfad](Programm& P) { DateiAbgelegt(P, pfad); });
+    });
 
     // The window keeps its design layout; a screen too small for it scrolls.
     flaeche_ = new QWidget;
@@ -144,10 +155,7 @@ void Hauptfenster::DateiOeffnen(const QString& pfad) {
     const QFileInfo datei(pfad);
     QDir::setCurrent(datei.absolutePath());
     const std::string name = QFile::encodeName(datei.absoluteFilePath()).toStdString();
-    Aufrufen([name](Programm& P) {
-        P.Dateien.OpenDialog1 = name;
-        BauwerkLesen(P, name);
-    });
+    Aufrufen([name](Programm& P) { BauwerkOeffnen(P, name); });
 }
 
 void Hauptfenster::Aufrufen(const Handler& h) {
@@ -178,6 +186,7 @@ void Hauptfenster::Abgleichen() {
     // By index: a dialog may open or close while the windows are synced.
     for (size_t k = 0; k < ansichten_.size(); ++k) ansichten_[k]->Abgleichen();
     MenueAbgleichen();
+    if (zuletzt_) zuletzt_->Abgleichen();
     if (tiefe_ == 0 && P_->SchliessenAngefordert) {
         P_->SchliessenAngefordert = false;
         close();
@@ -189,9 +198,22 @@ void Hauptfenster::MenueAufbauen() {
     for (size_t i = 0; i < P_->Menue.size(); ++i) {
         const Menueintrag& m = P_->Menue[i];
         auto it = std::find_if(menues.begin(), menues.end(), [&](const auto& p) { return p.first == m.Menue; });
-        if (it == menues.end()) it = menues.insert(menues.end(), {m.Menue, menuBar()->addMenu(Q(m.Menue))});
-        QAction* a = it->second->addAction(Q(m.Punkt));
+        if (it == menues.end()) {
+            it = menues.insert(menues.end(), {m.Menue, menuBar()->addMenu(Q(m.Menue))});
+            it->second->setToolTipsVisible(true);
+        }
+        QAction* a = nullptr;
+        if (m.Id == Befehl::ZuletztGeoeffnet) {
+            QMenu* liste = it->second->addMenu(Q(m.Punkt));
+            liste->setToolTipsVisible(true);
+            zuletzt_->Einhaengen(liste);
+            a = liste->menuAction();
+        } else {
+            a = it->second->addAction(Q(m.Punkt));
+        }
         a->setObjectName(Q(m.HandlerName));
+        if (!m.Kurzbefehl.empty()) a->setShortcut(QKeySequence(Q(m.Kurzbefehl), QKeySequence::PortableText));
+        if (!m.Tipp.empty()) a->setToolTip(Q(m.Tipp));
         connect(a, &QAction::triggered, this, [this, i] {
             // A copy: the table must not move under the running handler.
             if (i < P_->Menue.size()) Aufrufen(Handler(P_->Menue[i].Aktion));

@@ -21,6 +21,8 @@ class QScrollArea;
 namespace q3d::app {
 
 class Wiederherstellung;
+class ZuletztListe;
+class HandbuchFenster;
 
 class Hauptfenster final : public QMainWindow, public Formulare {
     Q_OBJECT
@@ -50,6 +52,9 @@ public:
 
     // Formulare: Form2 and Form3 as modal dialogs.
     void ModalZeigen(const std::string& formularName) override;
+    // "Handbuch": the manual in a window of its own (one, shown again).
+    void HandbuchZeigen() override;
+    HandbuchFenster* Handbuch() const { return handbuch_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -78,6 +83,8 @@ private:
     QtDokument dokument_;
     std::unique_ptr<Programm> P_;
     std::unique_ptr<Wiederherstellung> wiederherstellung_;
+    std::unique_ptr<ZuletztListe> zuletzt_;
+    HandbuchFenster* handbuch_ = nullptr;  // a child window, made on first use
 
     QScrollArea* rolle_ = nullptr;
     QWidget* flaeche_ = nullptr;

@@ -1,4 +1,5 @@
 #include "app/qt_ports.h"
+#include "app/zuletzt_qt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -71,7 +72,7 @@ std::optional<std::string> QtDateiwahl::Speichern(const Dateifilter& f) { return
 
 std::optional<std::string> QtDateiwahl::Waehlen(const Dateifilter& f, bool speichern) {
     QFileDialog d(fenster_, speichern ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"),
-                  QDir::currentPath());
+                  DialogOrdner());
     d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filter = QtFilter(f.Filter);
@@ -82,6 +83,7 @@ std::optional<std::string> QtDateiwahl::Waehlen(const Dateifilter& f, bool speic
     const QFileInfo datei(d.selectedFiles().constFirst());
     // Files the program writes without asking go to the last chosen folder.
     QDir::setCurrent(datei.absolutePath());
+    DialogOrdnerMerken(datei.absolutePath());
     return QFile::encodeName(datei.absoluteFilePath()).toStdString();
 }
 

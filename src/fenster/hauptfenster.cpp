@@ -5,9 +5,11 @@
 #include "files/wiederherstellung.h"
 #include "layers/lagenbox.h"
 #include "material/listenfenster.h"
+#include "material/vorratsanzeige.h"
 #include "model/distanz.h"
 #include "model/drehwinkel.h"
 #include "model/setzen.h"
+#include "model/vorgang.h"
 #include "view/sicht.h"
 #include <utility>
 
@@ -26,12 +28,13 @@ struct Farbfeld {
     int x, y;
     Farbwert farbe;
     const char* text;
+    const char* tipp;
 };
 constexpr Farbwert Blaugrau = Rgb(143, 146, 169);
-const Farbfeld Farbfelder[4] = {{"Bgelb", 3, 0, Rgb(232, 229, 178), ""},
-                                {"Brot", 87, 0, Rgb(207, 94, 75), ""},
-                                {"Bblau", 171, -1, Blaugrau, "."},
-                                {"Bschwarz", 254, -1, Rgb(0, 0, 0), "."}};
+const Farbfeld Farbfelder[4] = {{"Bgelb", 3, 0, Rgb(232, 229, 178), "", "gelb"},
+                                {"Brot", 87, 0, Rgb(207, 94, 75), "", "rot"},
+                                {"Bblau", 171, -1, Blaugrau, ".", "blau"},
+                                {"Bschwarz", 254, -1, Rgb(0, 0, 0), ".", "schwarz"}};
 
 void PaletteAufbauen(Formular& f) {
     int zeile = 0;
@@ -89,6 +92,7 @@ void FensterElemente(Formular& f) {
         e.Text = ff.text;
         if (*ff.text) e.Textfarbe = Blaugrau;
         e.Rahmen = std::string(ff.name) == "Bgelb";
+        e.Tipp = ff.tipp;
         const std::string name = ff.name;
         e.BeiKlick = [name](Programm& P) { FarbClick(P, name); };
         f.Hinzufuegen(e);
@@ -135,6 +139,7 @@ std::string VersionText() {
 void HauptfensterAufbauen(Programm& P) {
     FensterElemente(P.Form1);
     P.Menue = MenueTabelle();
+    PaletteMarkieren(P);  // the buttons' tooltips
     DrehwinkelAufbauen(P);
     DistanzAufbauen(P);
     MaterialAufbauen(P);
@@ -160,7 +165,7 @@ void FormActivate(Programm& P) {
     P.AnzSteine = 0;
     P.Sicht.SzBau.AnzFl = 0;
     P.Sicht.SzModel.AnzFl = 0;
-    P.AnzHist = 0;
+    HistorieLeeren(P);
     P.RefEcke = -1;
     P.Lagen.Lagentabelle[0].Hoehe = 0;
     P.Lagen.Lagenzahl = 1;

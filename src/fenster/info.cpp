@@ -4,6 +4,10 @@
 
 namespace q3d {
 
+void Handbuch1Click(Programm& P) {
+    if (P.io.formulare) P.io.formulare->HandbuchZeigen();
+}
+
 void Hilfe1Click(Programm& P) {
     const auto daten = P.io.zwischenablage->Metafile();
     if (!daten) return;

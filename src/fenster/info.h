@@ -6,5 +6,7 @@
 namespace q3d {
 
 void Hilfe1Click(Programm& P);
+// "Handbuch": the manual in a window of its own.
+void Handbuch1Click(Programm& P);
 
 }  // namespace q3d

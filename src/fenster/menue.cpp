@@ -7,6 +7,7 @@
 #include "fenster/info.h"
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
+#include "files/zuletzt.h"
 #include "layers/lagen.h"
 #include "layers/lagenbox.h"
 #include "layers/lageplan.h"
@@ -22,6 +23,7 @@
 #include "model/loeschen.h"
 #include "model/markieren.h"
 #include "model/pruefen.h"
+#include "model/vorgang.h"
 #include "view/drehen.h"
 #include "view/drucken.h"
 #include "view/sicht.h"
@@ -31,19 +33,27 @@ namespace q3d {
 std::vector<Menueintrag> MenueTabelle() {
     return {
         {Befehl::Oeffnen, "&Datei", "Öffnen", "Eingabe1Click", Eingabe1Click},
+        // A submenu that the front end fills with the buildings of the list.
+        {Befehl::ZuletztGeoeffnet, "&Datei", "Zuletzt geöffnet", "Zuletzt1Click", Zuletzt1Click},
         {Befehl::SpeichernUnter, "&Datei", "Speichern unter", "Ausgabe1Click", Ausgabe1Click},
-        {Befehl::Speichern, "&Datei", "Speichern", "SpeichernClick", SpeichernClick},
+        {Befehl::Speichern, "&Datei", "Speichern", "SpeichernClick", SpeichernClick, true, "", "Taste S"},
         {Befehl::Drucken, "&Datei", "Drucken", "Drucken1Click", Drucken1Click},
-        {Befehl::SpeichernBaugruppe, "&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", SpeichernBaugruppe1Click},
-        {Befehl::AnbauBaugruppe, "&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click},
+        {Befehl::SpeichernBaugruppe, "&Datei", "Speichern Baugruppe", "SpeichernBaugruppe1Click", SpeichernBaugruppe1Click,
+         true, "", "Taste B: ohne Dialog nach „Baugruppe.b3d“"},
+        {Befehl::AnbauBaugruppe, "&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click,
+         true, "", "Taste A: ohne Dialog aus „Baugruppe.b3d“"},
         {Befehl::Bauanleitung, "&Datei", "Bauanleitung als PDF …", "BauanleitungalsPDF1Click", BauanleitungalsPDF1Click},
         {Befehl::BildExportieren, "&Datei", "Bild exportieren …", "Bildexportieren1Click", Bildexportieren1Click},
         {Befehl::Beenden, "&Datei", "Beenden", "Beenden1Click", Beenden1Click},
         {Befehl::Kopieren, "Bearbeiten", "Kopieren", "Kopieren1Click", Kopieren1Click},
         {Befehl::Verschieben, "Bearbeiten", "Verschieben", "Verschieben1Click", Verschieben1Click},
-        {Befehl::Loeschen, "Bearbeiten", "löschen", "lschen1Click", lschen1Click},
+        {Befehl::Loeschen, "Bearbeiten", "löschen", "lschen1Click", lschen1Click, true, "", "Taste Entf"},
         {Befehl::AllesLoeschen, "Bearbeiten", "alles löschen", "alleslschen1Click", alleslschen1Click},
-        {Befehl::Undo, "Bearbeiten", "undo", "undo1Click", undo1Click},
+        {Befehl::Undo, "Bearbeiten", "undo", "undo1Click", undo1Click, true, "", "Rücktaste"},
+        {Befehl::VorgangZurueck, "Bearbeiten", "Vorgang zurücknehmen", "VorgangZurueck1Click", VorgangZurueck1Click,
+         true, VorgangZurueckKurzbefehl, "Strg+G"},
+        {Befehl::Wiederholen, "Bearbeiten", "Wiederholen", "Wiederholen1Click", Wiederholen1Click, true,
+         WiederholenKurzbefehl, "Strg+Umschalt+G"},
         {Befehl::Pruefen, "Bearbeiten", "Prüfen", "Pruefen1Click", Pruefen1Click},
         {Befehl::MarkierenUeber, "Markieren am RefPkt", "über", "ueber1Click", ueber1Click},
         {Befehl::MarkierenUnter, "Markieren am RefPkt", "unter", "unter1Click", unter1Click},
@@ -70,6 +80,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {Befehl::Bausteinliste, "Material", "Bausteinliste", "Bausteinliste1Click", Bausteinliste1Click},
         {Befehl::Ergaenzung, "Material", "Ergänzung …", "Ergaenzung1Click", Ergaenzung1Click},
         {Befehl::Hilfe, "Info", "Hilfe", "Hilfe1Click", Hilfe1Click},
+        {Befehl::Handbuch, "Info", "Handbuch", "Handbuch1Click", Handbuch1Click, true, "F1", "F1"},
         {Befehl::Version, "Info", "Version", "Version1Click", Version1Click},
     };
 }

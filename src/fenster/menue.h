@@ -13,6 +13,11 @@ namespace q3d {
 
 std::vector<Menueintrag> MenueTabelle();
 
+// The shortcuts of the two items that take back and redo whole operations:
+// Ctrl+Z and Ctrl+Y (and their Shift forms) turn the preview.
+inline constexpr const char* VorgangZurueckKurzbefehl = "Ctrl+G";
+inline constexpr const char* WiederholenKurzbefehl = "Ctrl+Shift+G";
+
 // The item of a command (every command has one).
 Menueintrag& MenuePunkt(Programm& P, Befehl b);
 

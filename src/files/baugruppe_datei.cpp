@@ -96,6 +96,12 @@ void BaugruppeDateiSpeichern(Programm& P) {
     if (SpeichernVorbereiten(P)) Speichern(P, BaugruppeDatei);
 }
 
+void BaugruppeAnbauen(Programm& P, const std::string& pfad) {
+    if (!AnbauMoeglich(P)) return;
+    P.Dateien.OpenDialog2 = pfad;
+    Anbauen(P, pfad);
+}
+
 void BaugruppeDateiAnbauen(Programm& P) {
     if (AnbauMoeglich(P)) Anbauen(P, BaugruppeDatei);
 }

@@ -31,5 +31,8 @@ void SpeichernBaugruppe1Click(Programm& P);  // "Speichern Baugruppe"
 void AnbauBaugruppe1Click(Programm& P);      // "Anbau Baugruppe"
 void BaugruppeDateiSpeichern(Programm& P);   // key B
 void BaugruppeDateiAnbauen(Programm& P);     // key A
+// Attaches the file as "Anbau Baugruppe" attaches the one chosen in its
+// dialog (a file dropped on the window), with the same messages.
+void BaugruppeAnbauen(Programm& P, const std::string& pfad);
 
 }  // namespace q3d

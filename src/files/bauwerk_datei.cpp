@@ -6,8 +6,10 @@
 #include "files/lesesicherung.h"
 #include "files/steinzeilen.h"
 #include "files/wiederherstellung.h"
+#include "files/zuletzt.h"
 #include "material/vorrat.h"
 #include "model/bauen.h"
+#include "model/vorgang.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -61,7 +63,7 @@ void BauwerkLeeren(Programm& P) {
     P.Sicht.SzBau.AnzFl = 0;
     P.Sicht.SzModel.AnzFl = 0;
     P.AnzSteine = 0;
-    P.AnzHist = 0;
+    HistorieLeeren(P);
 }
 
 bool LagenLesen(Programm& P, Textdatei& d, std::string& marker) {
@@ -135,7 +137,7 @@ std::vector<std::string> BauwerkZeilen(const Programm& P) {
 
 bool BauwerkSchreiben(Programm& P, const std::string& pfad) {
     if (!ZeilenSchreiben(P, BauwerkZeilen(P), pfad)) return false;
-    P.AnzHist = 0;
+    HistorieLeeren(P);
     BauwerkUnveraendert(P);
     TitelZeichnen(P);
     return true;
@@ -162,7 +164,9 @@ bool BauwerkLesen(Programm& P, const std::string& pfad) {
 
 bool BauwerkSpeichern(Programm& P) {
     const std::string pfad = P.Titel + ".q3d";
-    return DateiErzeugen(P, pfad) && BauwerkSchreiben(P, pfad);
+    if (!DateiErzeugen(P, pfad) || !BauwerkSchreiben(P, pfad)) return false;
+    ZuletztMerken(P, pfad);
+    return true;
 }
 
 void Eingabe1Click(Programm& P) {
@@ -171,8 +175,7 @@ void Eingabe1Click(Programm& P) {
     f.Dateiname = P.Dateien.OpenDialog1;
     const auto pfad = P.io.dateiwahl->Oeffnen(f);
     if (!pfad) return;
-    P.Dateien.OpenDialog1 = *pfad;
-    BauwerkLesen(P, *pfad);
+    BauwerkOeffnen(P, *pfad);
 }
 
 void Ausgabe1Click(Programm& P) {
@@ -187,6 +190,7 @@ bool BauwerkSpeichernUnter(Programm& P, const std::string& pfad) {
     // a failed write "Speichern" still goes to the file it came from.
     if (!DateiErzeugen(P, pfad) || !BauwerkSchreiben(P, pfad)) return false;
     P.Titel = Zeichen(NameAusPfad(pfad), MaxTitelLaenge);
+    ZuletztMerken(P, pfad);
     BauNeuAufbauen(P);  // the header shows the new name
     return true;
 }

@@ -23,6 +23,7 @@ Lesesicherung::Lesesicherung(Programm& P, Art art)
       anzHist_(P.AnzHist),
       refEcke_(P.RefEcke),
       historie_(art == Art::Uebernehmen ? std::move(P.Historie) : P.Historie),
+      vorgaenge_(P.Vorgaenge),
       titel_(P.Titel),
       sicht_(P.Sicht.SzBau.Matrix),
       aktSzene_(P.Sicht.AktSzene),
@@ -44,6 +45,9 @@ void Lesesicherung::Zurueck() {
     P.AnzHist = anzHist_;
     P.RefEcke = refEcke_;
     P.Historie = std::move(historie_);
+    // The operations still open (the read itself) stay as they are.
+    P.Vorgaenge.Nummern = std::move(vorgaenge_.Nummern);
+    P.Vorgaenge.Wiederholen = std::move(vorgaenge_.Wiederholen);
     P.Titel = titel_;
     P.Sicht.SzBau.Matrix = sicht_;
     P.Lagen = std::move(lagen_);

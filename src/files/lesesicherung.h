@@ -30,6 +30,7 @@ private:
     BWT bauwerk_;
     std::int32_t anzSteine_, anzHist_, refEcke_;
     HistT historie_;
+    VorgangZustand vorgaenge_;
     std::string titel_;
     Matrix sicht_;
     Bfl* aktSzene_;

@@ -7,6 +7,7 @@
 #include "model/bauen.h"
 #include "model/markieren.h"
 #include "model/setzen.h"
+#include "model/vorgang.h"
 
 namespace q3d {
 
@@ -146,6 +147,7 @@ Lesestand SteinzeilenLesen(Programm& P, const Punkt& verschiebung, const std::st
 Lesestand SteineLesen(Programm& P, const Punkt& verschiebung, const std::string* ersterName,
                       std::string& grund) {
     InnenEinmal innen(P);
+    Vorgang vorgang(P);  // a file read or attached is taken back as a whole
     const Lesestand stand = SteinzeilenLesen(P, verschiebung, ersterName, grund);
     if (stand == Lesestand::Fertig) innen.Gelesen();
     return stand;

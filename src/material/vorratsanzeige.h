@@ -28,6 +28,12 @@ bool VorratErschoepft(const Programm& P, int stein, int farbe);
 // the use counts or the colour change (the preview captions among them).
 void PaletteMarkieren(Programm& P);
 
+// The tooltip of a palette button: the stone's group and its size in
+// stones ("Balken, 1 × 4 × 1 Steine": width, height, depth); with a box
+// selection in force also its stock and use in the current colour
+// ("Vorrat 12, verbaut 9").
+std::string PalettenTipp(const Programm& P, const std::string& caption);
+
 // The note for the preview's stock figure about the current stone (slot 0)
 // in the current colour: UeberVorratText or empty.
 std::string VorratsHinweis(const Programm& P);

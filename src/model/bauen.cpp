@@ -2,6 +2,7 @@
 
 #include "files/wiederherstellung.h"
 #include "material/vorrat.h"
+#include "model/vorgang.h"
 #include "view/sicht.h"
 
 #include <algorithm>
@@ -17,10 +18,16 @@ bool PlatzFuer(Programm& P, int n) {
 
 void HistorieEintragen(Programm& P, std::int32_t eintrag) {
     // The history grows as needed, so no step is ever lost.
-    if (static_cast<size_t>(P.AnzHist) < P.Historie.size())
-        P.Historie[static_cast<size_t>(P.AnzHist)] = eintrag;
+    const size_t k = static_cast<size_t>(P.AnzHist);
+    if (k < P.Historie.size())
+        P.Historie[k] = eintrag;
     else
         P.Historie.push_back(eintrag);
+    auto& nummern = P.Vorgaenge.Nummern;
+    if (nummern.size() <= k) nummern.resize(k + 1);
+    nummern[k] = VorgangNummer(P);
+    // A new change: what was taken back can no longer be done again.
+    P.Vorgaenge.Wiederholen.clear();
     ++P.AnzHist;
 }
 
@@ -51,7 +58,7 @@ void BauwerkVerwerfen(Programm& P) {
     P.RefPktGesetzt = false;
     BildLoeschen(P.Sicht.SzBau);
     P.AnzSteine = 0;
-    P.AnzHist = 0;
+    HistorieLeeren(P);
     VerbautLoeschen(P);
     for (Lgg& l : P.Lagen.Lagentabelle) l = Lgg{};
     P.Lagen.Lagenzahl = 1;

@@ -7,6 +7,7 @@
 #include "material/vorrat.h"
 #include "model/bauen.h"
 #include "model/markieren.h"
+#include "model/vorgang.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -17,6 +18,7 @@ namespace {
 // at the start). A move or turn deletes the source and records that after
 // the addition of its copy; a copy leaves the source in place, unmarked.
 void MarkierteAbbilden(Programm& P, const Matrix& M, bool verschieben) {
+    Vorgang vorgang(P);
     const int n = P.AnzSteine;
     for (int i = 1; i <= n; ++i) {
         if (P.Bauwerk[static_cast<size_t>(i)].Zustand != Markiert) continue;

@@ -2,11 +2,13 @@
 
 #include "material/vorrat.h"
 #include "model/bauen.h"
+#include "model/vorgang.h"
 #include "view/sicht.h"
 
 namespace q3d {
 
 void MarkierteLoeschen(Programm& P) {
+    Vorgang vorgang(P);
     for (int k = 1; k <= P.AnzSteine; ++k) {
         SBw& s = P.Bauwerk[static_cast<size_t>(k)];
         if (s.Zustand != Markiert) continue;
@@ -18,22 +20,7 @@ void MarkierteLoeschen(Programm& P) {
 }
 
 void Zuruecknehmen(Programm& P) {
-    if (P.AnzHist == 0) return;
-    const std::int32_t e = P.Historie[static_cast<size_t>(P.AnzHist - 1)];
-    --P.AnzHist;
-    const std::int32_t slot = e >= 0 ? e : -e;
-    if (slot >= 1 && slot <= P.AnzSteine) {
-        SBw& s = P.Bauwerk[static_cast<size_t>(slot)];
-        // Counted only when the state really changes, so that the use counts
-        // stay equal to the stones that are there.
-        if (e >= 0 && s.Zustand != Geloescht) {
-            s.Zustand = Geloescht;
-            VerbautMinus(P, s.Stein);
-        } else if (e < 0 && s.Zustand == Geloescht) {
-            s.Zustand = Normal;
-            VerbautPlus(P, s.Stein);
-        }
-    }
+    if (!EintragZuruecknehmen(P, true)) return;
     BauNeuAufbauen(P);
 }
 

@@ -169,6 +169,8 @@ class Formulare {
 public:
     virtual ~Formulare() = default;
     virtual void ModalZeigen(const std::string& formularName) = 0;
+    // The manual in a window of its own; without a screen there is none.
+    virtual void HandbuchZeigen() {}
 };
 
 // The shared text file through which every file of the program is written

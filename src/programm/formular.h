@@ -60,6 +60,7 @@ struct Element {
     std::optional<Farbwert> Textfarbe;
     int SchriftGroesse = 0;  // in points, as on the canvas; 0: the form's font
     bool Fett = false;
+    std::string Tipp;         // the tooltip; empty: none
     bool Angekreuzt = false;  // check boxes
     Gitterdaten Gitter;       // grids
     Handler BeiKlick;
@@ -85,6 +86,7 @@ struct Formular {
 // The commands of the main menu, in the order in which the menu shows them.
 enum class Befehl {
     Oeffnen,
+    ZuletztGeoeffnet,
     SpeichernUnter,
     Speichern,
     Drucken,
@@ -98,6 +100,8 @@ enum class Befehl {
     Loeschen,
     AllesLoeschen,
     Undo,
+    VorgangZurueck,
+    Wiederholen,
     Pruefen,
     MarkierenUeber,
     MarkierenUnter,
@@ -124,6 +128,7 @@ enum class Befehl {
     Bausteinliste,
     Ergaenzung,
     Hilfe,
+    Handbuch,
     Version,
 };
 
@@ -135,6 +140,12 @@ struct Menueintrag {
     std::string HandlerName;  // e.g. "Eingabe1Click"
     Handler Aktion;
     bool Aktiv = true;  // shown disabled while false
+    // A shortcut of the menu item in Qt's portable form ("Ctrl+G"); only
+    // keys that the key table leaves free, or the window's keys would change.
+    std::string Kurzbefehl = {};
+    // The key shown as the item's tooltip: its shortcut, or the key of the
+    // window that does the same.
+    std::string Tipp = {};
 };
 
 }  // namespace q3d

@@ -17,6 +17,7 @@
 #include "programm/lagen_zustand.h"
 #include "programm/material_zustand.h"
 #include "programm/sicht_zustand.h"
+#include "programm/vorgang_zustand.h"
 #include "programm/wiederherstellung_zustand.h"
 #include "programm/zahltext.h"
 
@@ -37,6 +38,7 @@ struct Programm {
     std::int32_t RefEcke = -1;
     HistT Historie;  // grows as needed; AnzHist entries in use
     std::int32_t AnzHist = 0;
+    VorgangZustand Vorgaenge;  // operations of the history entries, and redo
     std::string Titel = StandardTitel;
     Punkt RefPkt;
     bool RefPktGesetzt = false;
