@@ -7,6 +7,7 @@
 #include "model/bauen.h"
 #include "model/markieren.h"
 #include "model/setzen.h"
+#include "platform/sicheres_schreiben.h"
 
 namespace q3d {
 
@@ -158,7 +159,7 @@ std::string LeseMeldung(Programm& P, Lesestand stand, const std::string& grund, 
 }
 
 void DateiFehler(Programm& P, const std::string& pfad) {
-    P.io.meldungen->Fehler(Datei(P).Fehlertext() + " (Datei " + pfad + ")");
+    P.io.meldungen->Fehler(Datei(P).Fehlertext() + " (" + ZielBezeichnung(pfad) + ")");
 }
 
 bool DateiOeffnen(Programm& P, const std::string& pfad) {
