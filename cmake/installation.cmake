@@ -36,7 +36,7 @@ add_custom_target(q3d_paketdateien ALL DEPENDS ${q3d_paketdateien}/quirlo3d.1.gz
 
 # First of all: which folders the install is about to create, so that
 # `make uninstall` removes those and no other.
-install(CODE "set(Q3D_BAU \"${CMAKE_BINARY_DIR}\")")
+install(CODE "set(Q3D_BAU \"${CMAKE_BINARY_DIR}\")\nset(Q3D_STRIP \"${CMAKE_STRIP}\")")
 install(CODE [[
   cmake_policy(VERSION 3.25)  # IN_LIST, and what the project's CMakeLists assumes
   include("${Q3D_BAU}/q3d_desktop_caches.cmake")
@@ -49,7 +49,7 @@ install(CODE [[
   endif()
   set(q3d_neue_ordner "")
   foreach(o bin share/applications share/icons/hicolor/scalable/apps share/mime/packages share/metainfo
-            share/man/man1 share/doc/quirlo3d)
+            share/man/man1 share/doc/quirlo3d share/lintian/overrides)
     set(pfad "${q3d_wurzel}/${o}")
     while(NOT EXISTS "${pfad}" AND NOT pfad STREQUAL "/")
       list(APPEND q3d_neue_ordner "${pfad}")
@@ -69,6 +69,14 @@ install(CODE [[
 configure_file(cmake/desktop_caches.cmake ${CMAKE_BINARY_DIR}/q3d_desktop_caches.cmake COPYONLY)
 
 install(TARGETS quirlo3d RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (`cmake --install --strip`, the package) also loses the
+# compiler's notes, as Debian's own packaging strips them.
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP AND Q3D_STRIP)
+    execute_process(COMMAND "${Q3D_STRIP}" --remove-section=.comment --remove-section=.note
+                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/quirlo3d" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+]])
 install(FILES desktop/quirlo3d.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES desktop/quirlo3d.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(g ${Q3D_SYMBOLGROESSEN})
@@ -78,6 +86,8 @@ endforeach()
 install(FILES desktop/quirlo3d-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME quirlo3d.xml)
 install(FILES desktop/${Q3D_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${q3d_paketdateien}/quirlo3d.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# lintian's overrides, each with its reason.
+install(FILES paket/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quirlo3d)
 # Debian looks for them under the package's name.
 install(FILES paket/copyright ${q3d_paketdateien}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quirlo3d)
 
@@ -172,8 +182,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # dialogs come with the program's look, not with the linker.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-image-formats-plugins")
-file(READ paket/beschreibung CPACK_DEBIAN_PACKAGE_DESCRIPTION)
-string(STRIP "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+# paket/beschreibung: the synopsis, then the long description.
+file(STRINGS paket/beschreibung q3d_beschreibung)
+list(POP_FRONT q3d_beschreibung CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+list(JOIN q3d_beschreibung "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}")
 set(CPACK_OUTPUT_CONFIG_FILE "${CMAKE_BINARY_DIR}/CPackConfig.cmake")
 include(CPack)

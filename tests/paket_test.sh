@@ -2,8 +2,9 @@
 # The Debian package as `make deb` builds it: CPack from the install rules.
 # It holds exactly the files the install rules install, its dependencies
 # come from the binary, it runs from a scratch root unpacked with dpkg -x,
-# and lintian finds no error and no warning in it (skipped, 77, only where
-# lintian is missing; tools/install-deps installs it).
+# its metainfo validates in that tree, and lintian finds no error and no
+# warning in it (skipped, 77, only where lintian is missing;
+# tools/install-deps installs it).
 #   paket_test.sh BUILD SOURCE
 set -eu
 build="$1"
@@ -17,6 +18,12 @@ cpack -G DEB -B "$tmp/paket" --config "$build/CPackConfig.cmake" > "$tmp/cpack.l
 deb=$(ls "$tmp"/paket/quirlo3d_*.deb)
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
 dpkg-deb -f "$deb" Package Version Architecture Depends Recommends Section
+
+# The synopsis and the long description of paket/beschreibung.
+[ "$(dpkg-deb -f "$deb" Description | head -n 1)" = "$(head -n 1 "$quelle/paket/beschreibung")" ] ||
+    fehler "the synopsis is $(dpkg-deb -f "$deb" Description | head -n 1)"
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -eq "$(wc -l < "$quelle/paket/beschreibung")" ] ||
+    fehler "the description is not paket/beschreibung"
 
 # The dependencies are the binary's libraries as dpkg-shlibdeps finds them.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -40,6 +47,13 @@ q="$tmp/wurzel/usr/bin/quirlo3d"
 head -n 1 "$tmp/liste.csv" | grep -q '^Stein,Farbe,Anzahl,' || fehler "the CSV from the package: $(head -n 1 "$tmp/liste.csv")"
 "$q" --image "$tmp/bild.png" "$quelle/docs/Gartenhaus.q3d"
 [ "$(head -c 8 "$tmp/bild.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fehler "no PNG from the package"
+
+# The metainfo in the tree it lands in, with the desktop entry it launches.
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate-tree --no-net --strict "$tmp/wurzel" || fehler "appstreamcli validate-tree failed"
+else
+    echo "SKIP: appstreamcli is not installed (tools/install-deps installs it); validate-tree left out"
+fi
 
 if ! command -v lintian >/dev/null; then
     echo "SKIP: lintian is not installed (tools/install-deps installs it); the package itself is checked"
