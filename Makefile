@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check bench build deps clean screenshot catalog fuzz install anleitung soak soak-speicher
+.PHONY: run test check bench build deps clean screenshot catalog fuzz install uninstall deb symbole anleitung soak soak-speicher
 
 deps:
 	@tools/install-deps
@@ -32,11 +32,24 @@ screenshot: build
 	QT_QPA_PLATFORM=offscreen Q3D_LAGEPLANFOTO=$(CURDIR)/docs/lageplan.png $(BUILD)/lagen_test PictureForTheReadme
 	QT_QPA_PLATFORM=offscreen Q3D_HANDBUCHFOTO=$(CURDIR)/docs/handbuch.png $(BUILD)/fenster_alltag_test TheManualOpensSearchesAndListsOnlyKeysThatExist
 
-# Installs the program, its desktop entry, icon, MIME types and man page
-# (cmake --install; PREFIX=/usr/local unless given).
+# Installs the program, its desktop entry, icons, MIME types, AppStream
+# metainfo and man page (cmake --install; PREFIX=/usr/local unless given).
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Takes away what the last `make install` put there (tools/deinstallieren.cmake).
+uninstall:
+	cmake --build $(BUILD) --target uninstall
+
+# The Debian package quirlo3d_VERSION_ARCH.deb in $(BUILD), by CPack from
+# the install rules; `lintian $(BUILD)/quirlo3d_*.deb` checks it.
+deb: build
+	cd $(BUILD) && cpack -G DEB
+
+# The icon's PNG sizes, rendered anew from desktop/quirlo3d.svg.
+symbole: deps
+	tools/symbole-erzeugen
 
 # The README's picture of an instruction page: a layer of the example building.
 anleitung: build

@@ -15,12 +15,14 @@
 
 #include "files/baugruppe_datei.h"
 #include "files/bauwerk_datei.h"
+#include "files/steinzeilen.h"
 #include "ausgabe/obj_export.h"
 #include "ausgabe/utf8_datei.h"
 #include "material/textexport.h"
 #include "platform/sicheres_schreiben.h"
 #include "support/dateien_hilfe.h"
 #include "support/dateigrenze.h"
+#include "support/standardausgabe.h"
 
 using namespace q3d;
 using q3d::test::Arbeitsordner;
@@ -457,4 +459,73 @@ TEST(Speichern, AFailedWriteThroughALinkKeepsTheFileItNames) {
     EXPECT_EQ(Modus("ziel.q3d"), 0640u);
     EXPECT_TRUE(fs::is_symlink("haus.q3d"));
     EXPECT_EQ(Namen(), (std::vector<std::string>{"haus.q3d", "ziel.q3d"}));
+}
+
+// "-" is standard output on every path a file takes: the whole content
+// reaches it, byte for byte what a file of that name would hold, and no
+// file named "-" appears; a write that fails on the way (a full disk
+// behind the pipe) is reported as it is for a file.
+TEST(Speichern, StandardOutputTakesTheWholeContentOrNothing) {
+    const std::vector<std::vector<std::string>> liste = {{"Stein", "Lage"}, {"1g", "2"}, {"Ges.", "2"}};
+    struct Fall {
+        const char* name;
+        std::function<bool(Programm&, const std::string&, std::string&)> schreiben;
+    };
+    const Fall faelle[] = {
+        {"building", [](Programm& P, const std::string& pfad, std::string&) {
+             return DateiErzeugen(P, pfad) && BauwerkSchreiben(P, pfad);
+         }},
+        {"stock", [&](Programm& P, const std::string& pfad, std::string&) {
+             P.Material.MatTab = liste;
+             return VorratsdateiSchreiben(P, pfad);
+         }},
+        {"stone list", [&](Programm& P, const std::string& pfad, std::string&) {
+             return BausteinlisteSchreiben(P, liste, pfad);
+         }},
+        {"csv", [](Programm&, const std::string& pfad, std::string& m) {
+             return GanzeDateiSchreiben(pfad, "Stein,Farbe\r\n1,gelb\r\n", m);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Arbeitsordner ordner;
+        Umgebung u;
+        Programm& P = *u.P;
+        Bauen(P);
+        std::string meldung;
+        ASSERT_TRUE(f.schreiben(P, "datei", meldung)) << meldung;
+        const std::string datei = DateiInhalt("datei");
+        ASSERT_FALSE(datei.empty());
+        {
+            q3d::test::Standardausgabe aus;
+            const bool ok = f.schreiben(P, StandardausgabePfad, meldung);
+            const std::string gesendet = aus.Text();
+            EXPECT_TRUE(ok) << meldung;
+            EXPECT_EQ(gesendet, datei);
+        }
+        {
+            q3d::test::Standardausgabe aus;
+            bool ok;
+            {
+                VolleFestplatte voll(10);
+                ok = f.schreiben(P, StandardausgabePfad, meldung);
+            }
+            const std::string gesendet = aus.Text();
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(gesendet, datei.substr(0, 10));  // as far as the disk took it
+        }
+        if (meldung.empty() && !u.meldungen.gezeigt.empty()) meldung = u.meldungen.gezeigt.back();
+        EXPECT_EQ(meldung, "Zu wenig Speicherplatz (Standardausgabe)");
+        EXPECT_EQ(Namen(), std::vector<std::string>{"datei"}) << "no file named -";
+    }
+    // Files that belong together cannot share it: nothing is sent, no file written.
+    Arbeitsordner ordner;
+    q3d::test::Standardausgabe aus;
+    std::string grund;
+    size_t bei = 9;
+    EXPECT_FALSE(DateienSchreiben({{"a.obj", "o\n"}, {StandardausgabePfad, "m\n"}}, grund, bei));
+    EXPECT_EQ(aus.Text(), "");
+    EXPECT_EQ(bei, 1u);
+    EXPECT_EQ(grund, "Dateien, die zusammengehören, können nicht auf die Standardausgabe gehen");
+    EXPECT_TRUE(Namen().empty());
 }

@@ -19,6 +19,7 @@
 #include "material/vorrat.h"
 #include "support/arbeitsordner.h"
 #include "support/ausgabe_doubles.h"
+#include "support/standardausgabe.h"
 
 namespace q3d::test {
 namespace {
@@ -424,6 +425,55 @@ TEST_F(Lauf, AttachedAtTheReferencePoint) {
     EXPECT_EQ(P.Bauwerk[4].Stein.Farbe, 2);
     EXPECT_FALSE(P.RefPktGesetzt);  // the pictures show no reference mark
     EXPECT_NE(DateiBytes("Neu.q3d").find(" blau   125.0000"), std::string::npos);
+}
+
+// The picture's format goes to the port as the name's extension says; a
+// format the port cannot write is a wrong call that writes nothing at all.
+TEST_F(Lauf, PictureFormatsAndAFormatThePortLacks) {
+    const std::pair<const char*, Bildformat> faelle[] = {
+        {"a.png", Bildformat::Png}, {"a.JPG", Bildformat::Jpeg}, {"a.jpeg", Bildformat::Jpeg}, {"a.webp", Bildformat::Webp}};
+    for (const auto& [name, format] : faelle) {
+        ASSERT_EQ(Ausfuehren({"--image", name, "Turm.q3d"}), 0) << name;
+        ASSERT_EQ(u->bilder.geschrieben.size(), 1u);
+        EXPECT_EQ(u->bilder.geschrieben[0].format, format) << name;
+        EXPECT_EQ(u->bilder.geschrieben[0].pfad, name);
+    }
+    u = std::make_unique<Ausgabeumgebung>();
+    u->bilder.ohneWebp = true;
+    const Aufrufoptionen o = KommandozeileLesen({"--save", "Neu.q3d", "--image", "a.webp", "Turm.q3d"});
+    EXPECT_EQ(AusgabenSchreiben(*u->P, o), 2);
+    EXPECT_EQ(Meldung(), "Das Bildformat WebP kann diese Qt-Installation nicht schreiben; dafür fehlt ihr ein Modul "
+                         "(Debian-Paket qt6-image-formats-plugins).");
+    EXPECT_TRUE(u->bilder.geschrieben.empty());
+    EXPECT_FALSE(std::filesystem::exists("Neu.q3d"));  // refused before the first output
+}
+
+// --save to standard output writes the file there and leaves the building
+// its name, which the other outputs show.
+TEST_F(Lauf, SaveToStandardOutputKeepsTheName) {
+    Standardausgabe aus;
+    const int code = Ausfuehren({"--save", "-", "--instructions", "a.pdf", "Turm.q3d"});
+    const std::string gesendet = aus.Text();
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(gesendet, DateiBytes("Turm.q3d"));
+    EXPECT_EQ(u->P->Titel, "Turm");
+    EXPECT_EQ(u->dokument.titel, "Turm");
+    EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
+// Each list to standard output is byte for byte the file it would write.
+TEST_F(Lauf, ListsToStandardOutputAreTheirFiles) {
+    for (const char* option : {"--stone-list", "--csv", "--csv-excel", "--stock"}) {
+        SCOPED_TRACE(option);
+        ASSERT_EQ(Ausfuehren({"--boxes", "K6", option, "liste", "Turm.q3d"}), 0);
+        Standardausgabe aus;
+        const int code = Ausfuehren({"--boxes", "K6", option, "-", "Turm.q3d"});
+        const std::string gesendet = aus.Text();
+        EXPECT_EQ(code, 0);
+        EXPECT_FALSE(gesendet.empty());
+        EXPECT_EQ(gesendet, DateiBytes("liste"));
+        std::filesystem::remove("liste");
+    }
 }
 
 }  // namespace

@@ -165,6 +165,31 @@ TEST(CsvExport, QuotesOnlyWhatWouldSplit) {
     EXPECT_EQ(CsvFeld("zwei\nZeilen"), "\"zwei\nZeilen\"");
 }
 
+// The spreadsheet's dialect splits at semicolons, so a comma needs no
+// quotes there, and takes a decimal comma; text that only looks a little
+// like a number stays as it is.
+TEST(CsvExport, FieldsOfBothDialects) {
+    struct Fall {
+        std::string text, skript, tabelle;
+    };
+    const std::vector<Fall> faelle = {
+        {"95a", "95a", "95a"},
+        {"Dach, oben", "\"Dach, oben\"", "Dach, oben"},
+        {"Dach; oben", "Dach; oben", "\"Dach; oben\""},
+        {"5\" Stein", "\"5\"\" Stein\"", "\"5\"\" Stein\""},
+        {"12.5", "12.5", "12,5"},
+        {"-0.25", "-0.25", "-0,25"},
+        {"-10", "-10", "-10"},
+        {"1.2.3", "1.2.3", "1.2.3"},
+        {".5", ".5", ".5"},
+        {"Lage 2.5", "Lage 2.5", "Lage 2.5"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(CsvFeld(f.text, CsvArt::Skript), f.skript) << f.text;
+        EXPECT_EQ(CsvFeld(f.text, CsvArt::Tabellenkalkulation), f.tabelle) << f.text;
+    }
+}
+
 TEST(CsvExport, OneHeaderRowTypeAndColourApartNumbersEverywhere) {
     Umgebung u;
     Programm& P = Start(u);
@@ -181,6 +206,14 @@ TEST(CsvExport, OneHeaderRowTypeAndColourApartNumbersEverywhere) {
               "1,gelb,2,1,1\r\n"
               "16x12,schw,1,1,0\r\n"
               "Ges.,,3,2,1\r\n");
+    // For the spreadsheet: the byte-order mark that makes it read UTF-8,
+    // semicolons, the alias's comma unquoted.
+    EXPECT_EQ(CsvText(P, CsvArt::Tabellenkalkulation),
+              "\xEF\xBB\xBF"
+              "Stein;Farbe;Anzahl;Lage 1;Lage 2 (Dach, über Küche)\r\n"
+              "1;gelb;2;1;1\r\n"
+              "16x12;schw;1;1;0\r\n"
+              "Ges.;;3;2;1\r\n");
     KastenZaehlen(P, 1);
     VorratBerechnen(P);
     BausteinListe(P);

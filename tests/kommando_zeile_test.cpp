@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kommando/kommandozeile.h"
+#include "kommando/version.h"
 #include "material/vorrat.h"
 
 namespace q3d {
@@ -159,11 +160,135 @@ TEST(Kastenwahl, ReadsKeysCountsAndRefusesTheRest) {
 
 TEST(Kommandozeile, HelpNamesEveryOption) {
     const std::string hilfe = Hilfetext();
-    for (const char* option : {"--image", "--layer", "--width", "--height", "--instructions", "--stone-list",
-                               "--stock", "--csv", "--boxes", "--export-obj", "--export-catalog", "--save",
-                               "--attach", "--refpoint", "--help", "--version"})
-        EXPECT_NE(hilfe.find(option), std::string::npos) << option;
-    EXPECT_EQ(Versionstext(), "Quirlo3D 20.01.2012\n");
+    ASSERT_GE(LangeOptionen().size(), 17u);
+    // Each option stands at the head of a line of the list, alone or after another.
+    for (const Langoption& option : LangeOptionen())
+        EXPECT_TRUE(hilfe.find(std::string("\n  ") + option.Name + " ") != std::string::npos ||
+                    hilfe.find(std::string(", ") + option.Name + " ") != std::string::npos)
+            << option.Name;
+    // Grouped: outputs, then options, then examples.
+    const size_t ausgaben = hilfe.find("\nAusgaben"), optionen = hilfe.find("\nOptionen:"),
+                 beispiele = hilfe.find("\nBeispiele:");
+    ASSERT_NE(beispiele, std::string::npos);
+    EXPECT_LT(ausgaben, optionen);
+    EXPECT_LT(optionen, beispiele);
+    EXPECT_LT(hilfe.find("  --csv-excel"), optionen);
+    EXPECT_GT(hilfe.find("  --layer"), optionen);
+}
+
+TEST(Kommandozeile, VersionNamesProgramCommitAndQt) {
+    const std::string v = Versionstext("6.4.2", "6.4.2");
+    EXPECT_EQ(v.rfind(std::string("quirlo3d (Quirlo3D) ") + ProgrammVersion + "\nCommit ", 0), 0u) << v;
+    EXPECT_NE(v.find(std::string("Commit ") + BauCommit + "\n"), std::string::npos) << v;
+    EXPECT_NE(std::string(BauCommit), "");
+    EXPECT_EQ(v.substr(v.find("\nQt ")), "\nQt 6.4.2\n");
+    const std::string anders = Versionstext("6.4.3", "6.4.2");
+    EXPECT_EQ(anders.substr(anders.find("\nQt ")), "\nQt 6.4.3 (gebaut mit Qt 6.4.2)\n");
+}
+
+// Long options as getopt_long takes them: an unambiguous prefix stands for
+// its option, an exact name wins over longer ones, an ambiguous prefix is
+// refused with the options it could be.
+TEST(Kommandozeile, PrefixesOfLongOptions) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        Startart art;
+        std::string fehler;
+    };
+    const std::vector<Fall> faelle = {
+        {{"--hel"}, Startart::Hilfe, ""},
+        {{"--vers"}, Startart::Version, ""},
+        {{"--h"}, Startart::Falsch, "Die Option „--h“ ist mehrdeutig; sie kann „--height“ oder „--help“ sein."},
+        {{"--ex", "k.obj"}, Startart::Falsch,
+         "Die Option „--ex“ ist mehrdeutig; sie kann „--export-obj“ oder „--export-catalog“ sein."},
+        {{"--s", "x", "H.q3d"}, Startart::Falsch,
+         "Die Option „--s“ ist mehrdeutig; sie kann „--stone-list“, „--stock“ oder „--save“ sein."},
+        {{"--ima", "-", "H.q3d"}, Startart::Ausgeben, ""},
+        {{"--ima"}, Startart::Falsch, "Der Option „--image“ fehlt ihr Wert."},
+        {{"--image", "a.png", "--ima", "b.png", "H.q3d"}, Startart::Falsch, "„--image“ ist mehrfach angegeben."},
+        {{"--help=ja"}, Startart::Falsch, "Die Option „--help“ nimmt keinen Wert."},
+        {{"--imagex", "a.png", "H.q3d"}, Startart::Falsch, "Unbekannte Option „--imagex“."},
+        {{"-i", "a.png", "H.q3d"}, Startart::Falsch, "Unbekannte Option „-i“."},
+    };
+    for (const Fall& f : faelle) {
+        const Aufrufoptionen o = Lesen(f.argumente);
+        EXPECT_EQ(o.Art, f.art) << ::testing::PrintToString(f.argumente) << " " << o.Fehler;
+        EXPECT_EQ(o.Fehler, f.fehler) << ::testing::PrintToString(f.argumente);
+    }
+    // The prefix fills the option it names; "--csv" is itself, not "--csv-excel".
+    Aufrufoptionen o = Lesen({"--instr=a.pdf", "--stone", "l.txt", "--csv", "a.csv", "--csv-e", "b.csv", "H.q3d"});
+    ASSERT_EQ(o.Art, Startart::Ausgeben) << o.Fehler;
+    EXPECT_EQ(o.Anleitung, "a.pdf");
+    EXPECT_EQ(o.Steinliste, "l.txt");
+    EXPECT_EQ(o.Csv, "a.csv");
+    EXPECT_EQ(o.CsvExcel, "b.csv");
+}
+
+// "-" is standard output for every output of one file, for one output of
+// a run; outputs of several files refuse it.
+TEST(Kommandozeile, MinusIsStandardOutput) {
+    for (const Langoption& option : LangeOptionen()) {
+        if (option.Art != Optionsart::Ausgabe && option.Art != Optionsart::MehrereDateien) continue;
+        const Aufrufoptionen o = Lesen({option.Name, "-", "H.q3d"});
+        if (option.Art == Optionsart::Ausgabe) {
+            EXPECT_EQ(o.Art, Startart::Ausgeben) << option.Name << " " << o.Fehler;
+            EXPECT_TRUE(o.HatAusgabe()) << option.Name;
+        } else {
+            EXPECT_EQ(o.Art, Startart::Falsch) << option.Name;
+            EXPECT_EQ(o.Fehler, "„" + std::string(option.Name) +
+                                    "“ schreibt mehr als eine Datei und kann daher nicht auf die Standardausgabe „-“ gehen.");
+        }
+    }
+    const Aufrufoptionen zwei = Lesen({"--csv", "-", "--stone-list", "l.txt", "--image", "-", "H.q3d"});
+    EXPECT_EQ(zwei.Art, Startart::Falsch);
+    EXPECT_EQ(zwei.Fehler, "Nur eine Ausgabe kann auf die Standardausgabe „-“ gehen, nicht „--image“ und „--csv“.");
+    EXPECT_EQ(Lesen({"--csv", "-", "--stone-list", "./-", "H.q3d"}).Art, Startart::Ausgeben);  // a file named "-"
+    const Aufrufoptionen eingabe = Lesen({"--csv", "l.csv", "-"});
+    EXPECT_EQ(eingabe.Art, Startart::Falsch);
+    EXPECT_EQ(eingabe.Fehler, "Das Bauwerk kann nicht von der Standardeingabe „-“ kommen; es braucht eine Datei DATEI.q3d.");
+}
+
+TEST(Kommandozeile, PictureFormatFromTheExtension) {
+    struct Fall {
+        std::string name;
+        std::optional<Bildformat> format;
+    };
+    const std::vector<Fall> faelle = {
+        {"a.png", Bildformat::Png},   {"A.PNG", Bildformat::Png},    {"-", Bildformat::Png},
+        {"a.jpg", Bildformat::Jpeg},  {"a.b.JPEG", Bildformat::Jpeg}, {"a.webp", Bildformat::Webp},
+        {"a.gif", std::nullopt},      {"bild", std::nullopt},         {"png", std::nullopt},
+        {"a.png.txt", std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(BildformatAusName(f.name), f.format) << f.name;
+        const Aufrufoptionen o = Lesen({"--image", f.name, "H.q3d"});
+        if (f.format) {
+            EXPECT_EQ(o.Art, Startart::Ausgeben) << f.name;
+            EXPECT_EQ(o.BildFormat, *f.format) << f.name;
+        } else {
+            EXPECT_EQ(o.Art, Startart::Falsch) << f.name;
+            EXPECT_EQ(o.Fehler, "Das Bildformat von „" + f.name + "“ ist unbekannt: „--image“ schreibt nach der Endung "
+                                "PNG (.png), JPEG (.jpg, .jpeg) oder WebP (.webp).");
+        }
+    }
+}
+
+// A subassembly file is no building: the run refuses it saying how it is
+// attached, the window opens without it and says the same.
+TEST(Kommandozeile, SubassemblyGivenAsTheBuilding) {
+    const Aufrufoptionen lauf = Lesen({"--image", "a.png", "Erker.B3D"});
+    EXPECT_EQ(lauf.Art, Startart::Falsch);
+    EXPECT_EQ(lauf.Fehler, "„Erker.B3D“ ist eine Baugruppendatei, kein Bauwerk. Eine Baugruppe wird an ein Bauwerk "
+                           "angebaut: quirlo3d --attach Erker.B3D --refpoint X,Y,Z --save NEU.q3d BAUWERK.q3d");
+    const Aufrufoptionen fenster = Lesen({"Erker.b3d"});
+    EXPECT_EQ(fenster.Art, Startart::Fenster);
+    EXPECT_EQ(fenster.Datei, "");
+    EXPECT_EQ(fenster.Hinweis, "„Erker.b3d“ ist eine Baugruppendatei, kein Bauwerk. Eine Baugruppe wird mit "
+                               "„Datei“ → „Anbau Baugruppe“ an ein Bauwerk angebaut.");
+    EXPECT_EQ(Lesen({"Haus.q3d"}).Hinweis, "");
+    // As the subassembly to attach it is what it should be.
+    EXPECT_EQ(Lesen({"--attach", "Erker.b3d", "--refpoint", "0,0,0", "--save", "n.q3d", "H.q3d"}).Art,
+              Startart::Ausgeben);
 }
 
 }  // namespace

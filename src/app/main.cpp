@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
             std::cout << q3d::Hilfetext();
             return q3d::ErfolgCode;
         case q3d::Startart::Version:
-            std::cout << q3d::Versionstext();
+            std::cout << q3d::Versionstext(qVersion(), QT_VERSION_STR);
             return q3d::ErfolgCode;
         case q3d::Startart::Falsch:
             std::cerr << "quirlo3d: " << o.Fehler << '\n' << q3d::Kurzaufruf();
@@ -38,5 +38,8 @@ int main(int argc, char** argv) {
     const bool wiederhergestellt = fenster.WiederherstellungStarten();
     // quirlo3d Haus.q3d opens that building, as a desktop program does.
     if (!o.Datei.empty() && !wiederhergestellt) fenster.DateiOeffnen(QFile::decodeName(o.Datei.c_str()));
+    // A subassembly given as the building: the window says what it is and
+    // how it is used, instead of failing on its first line.
+    if (!o.Hinweis.empty()) fenster.Aufrufen([&o](q3d::Programm& P) { P.io.meldungen->Meldung(o.Hinweis); });
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "app/qt_ausgabe.h"
 
 #include <QFontMetricsF>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QBuffer>
@@ -16,18 +17,39 @@ constexpr int Aufloesung = 600;  // device units per inch of the PDF writer
 
 constexpr const char* Schreibfehler = "Fehler beim Schreiben der Datei";
 
+// The lossy formats at a quality that keeps the thin edges and small
+// letters of the plans readable.
+constexpr int Qualitaet = 90;
+
+QByteArray FormatName(Bildformat format) {
+    switch (format) {
+        case Bildformat::Jpeg: return "jpeg";
+        case Bildformat::Webp: return "webp";
+        case Bildformat::Png: break;
+    }
+    return "png";
+}
+
 }  // namespace
 
-bool QtBildausgabe::Speichern(const Rasterbild& bild, const std::string& pfad) {
+bool QtBildausgabe::Kann(Bildformat format) const {
+    return QImageWriter::supportedImageFormats().contains(FormatName(format));
+}
+
+bool QtBildausgabe::Speichern(const Rasterbild& bild, const std::string& pfad, Bildformat format) {
     fehler_.clear();
-    QByteArray png;
-    QBuffer puffer(&png);
-    if (!puffer.open(QIODevice::WriteOnly) || !QtBild(bild).save(&puffer, "PNG")) {
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    QImageWriter schreiber(&puffer, FormatName(format));
+    if (format != Bildformat::Png) schreiber.setQuality(Qualitaet);
+    // JPEG has no alpha channel; the pictures are opaque anyway.
+    const QImage q = format == Bildformat::Jpeg ? QtBild(bild).convertToFormat(QImage::Format_RGB32) : QtBild(bild);
+    if (!puffer.open(QIODevice::WriteOnly) || !schreiber.write(q)) {
         fehler_ = Schreibfehler;
         return false;
     }
     puffer.close();
-    return DateiSchreiben(pfad, std::string_view(png.constData(), static_cast<size_t>(png.size())), fehler_);
+    return DateiSchreiben(pfad, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), fehler_);
 }
 
 QtDokument::QtDokument() = default;

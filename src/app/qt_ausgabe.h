@@ -1,4 +1,5 @@
-// The Qt side of the picture and document outputs: PNG through QImage, the
+// The Qt side of the picture and document outputs: PNG, JPEG and WebP
+// through QImageWriter, the
 // building instructions through QPdfWriter and QPainter. Both render into
 // memory and hand the bytes to the program's one safe write
 // (platform/sicheres_schreiben.h), so a failed write leaves the file that
@@ -18,7 +19,8 @@ namespace q3d::app {
 
 class QtBildausgabe final : public Bildausgabe {
 public:
-    bool Speichern(const Rasterbild& bild, const std::string& pfad) override;
+    bool Speichern(const Rasterbild& bild, const std::string& pfad, Bildformat format) override;
+    bool Kann(Bildformat format) const override;
     std::string Fehlertext() const override { return fehler_; }
 
 private:

@@ -10,6 +10,7 @@
 #include "material/listen.h"
 #include "material/steinsuche.h"
 #include "material/vorrat.h"
+#include "platform/sicheres_schreiben.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -343,7 +344,7 @@ bool AnleitungSchreiben(Programm& P, const std::string& pfad) {
     if (box) box->Sichtbar = planSichtbar;
     if (planSichtbar) LageplanZeigen(P);
     L.LageplanAktiv = planAktiv;
-    if (!ok) P.io.meldungen->Fehler(d.Fehlertext() + " (Datei " + pfad + ")");
+    if (!ok) P.io.meldungen->Fehler(d.Fehlertext() + " (" + ZielBezeichnung(pfad) + ")");
     return ok;
 }
 

@@ -1,12 +1,13 @@
 #include "ausgabe/ausgaben.h"
 
 #include "ausgabe/anleitung.h"
+#include "platform/sicheres_schreiben.h"
 
 namespace q3d {
 
-bool BildSchreiben(Programm& P, const Leinwand& bild, const std::string& pfad) {
-    if (P.io.bildausgabe->Speichern(bild.Abbild(), pfad)) return true;
-    P.io.meldungen->Fehler(P.io.bildausgabe->Fehlertext() + " (Datei " + pfad + ")");
+bool BildSchreiben(Programm& P, const Leinwand& bild, const std::string& pfad, Bildformat format) {
+    if (P.io.bildausgabe->Speichern(bild.Abbild(), pfad, format)) return true;
+    P.io.meldungen->Fehler(P.io.bildausgabe->Fehlertext() + " (" + ZielBezeichnung(pfad) + ")");
     return false;
 }
 

@@ -9,9 +9,10 @@
 
 namespace q3d {
 
-// Writes the picture of a canvas as PNG through P.io.bildausgabe; false
-// (after the error box) on failure.
-bool BildSchreiben(Programm& P, const Leinwand& bild, const std::string& pfad);
+// Writes the picture of a canvas through P.io.bildausgabe; false (after the
+// error box) on failure.
+bool BildSchreiben(Programm& P, const Leinwand& bild, const std::string& pfad,
+                   Bildformat format = Bildformat::Png);
 
 // The picture the window shows: the layer plan while its box covers the
 // building view, else the building view.

@@ -17,7 +17,7 @@ bool GanzeDateienSchreiben(const std::vector<Dateiinhalt>& dateien, std::string&
     std::string grund;
     size_t bei = 0;
     if (DateienSchreiben(dateien, grund, bei, OrdnerFehlt)) return true;
-    fehler = grund + " (Datei " + dateien[bei].Pfad + ")";
+    fehler = grund + " (" + ZielBezeichnung(dateien[bei].Pfad) + ")";
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "model/markieren.h"
 #include "model/setzen.h"
 #include "model/vorgang.h"
+#include "platform/sicheres_schreiben.h"
 
 namespace q3d {
 
@@ -160,7 +161,7 @@ std::string LeseMeldung(Programm& P, Lesestand stand, const std::string& grund, 
 }
 
 void DateiFehler(Programm& P, const std::string& pfad) {
-    P.io.meldungen->Fehler(Datei(P).Fehlertext() + " (Datei " + pfad + ")");
+    P.io.meldungen->Fehler(Datei(P).Fehlertext() + " (" + ZielBezeichnung(pfad) + ")");
 }
 
 bool DateiOeffnen(Programm& P, const std::string& pfad) {

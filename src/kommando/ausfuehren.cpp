@@ -16,6 +16,7 @@
 #include "material/steinsuche.h"
 #include "material/textexport.h"
 #include "material/vorrat.h"
+#include "platform/sicheres_schreiben.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -72,9 +73,10 @@ bool Listen(Programm& P, const Aufrufoptionen& o) {
         VorratListe(P);
         if (!VorratsdateiSchreiben(P, o.Vorrat)) return false;
     }
-    if (!o.Csv.empty() &&
-        !(Steineliste(P) && Geschrieben(P, GanzeDateiSchreiben(o.Csv, CsvText(P), fehler), fehler)))
-        return false;
+    for (const auto& [pfad, art] : {std::pair{&o.Csv, CsvArt::Skript}, std::pair{&o.CsvExcel, CsvArt::Tabellenkalkulation}})
+        if (!pfad->empty() &&
+            !(Steineliste(P) && Geschrieben(P, GanzeDateiSchreiben(*pfad, CsvText(P, art), fehler), fehler)))
+            return false;
     if (!o.Obj.empty() && !Geschrieben(P, ObjSchreiben(o.Obj, BauwerkObjekte(P), P.Titel, fehler), fehler))
         return false;
     if (!o.Katalog.empty() &&
@@ -83,7 +85,21 @@ bool Listen(Programm& P, const Aufrufoptionen& o) {
     return true;
 }
 
+// --save: as "Speichern unter", except that standard output gives the
+// building no new name.
+bool Speichern(Programm& P, const std::string& pfad) {
+    if (!IstStandardausgabe(pfad)) return BauwerkSpeichernUnter(P, pfad);
+    return DateiErzeugen(P, pfad) && BauwerkSchreiben(P, pfad);
+}
+
 }  // namespace
+
+std::string FormatFehltText(Bildformat format) {
+    const char* name = format == Bildformat::Webp ? "WebP" : format == Bildformat::Jpeg ? "JPEG" : "PNG";
+    return std::string("Das Bildformat ") + name + " kann diese Qt-Installation nicht schreiben" +
+           (format == Bildformat::Webp ? "; dafür fehlt ihr ein Modul (Debian-Paket qt6-image-formats-plugins)."
+                                       : ".");
+}
 
 std::string LageFehltText(int lage, int lagen) {
     return "Die Lage " + std::to_string(lage) + " gibt es nicht: das Bauwerk hat " +
@@ -100,8 +116,12 @@ int AusgabenSchreiben(Programm& P, const Aufrufoptionen& o) {
     P.Form1[Elementname::Bau].Hoehe = o.Hoehe;
     FormActivate(P);
 
+    if (!o.Bild.empty() && !P.io.bildausgabe->Kann(o.BildFormat)) {
+        P.io.meldungen->Meldung(FormatFehltText(o.BildFormat));
+        return AufrufFehlerCode;
+    }
     if (!Vorbereiten(P, o)) return DateiFehlerCode;
-    if (!o.Speichern.empty() && !BauwerkSpeichernUnter(P, o.Speichern)) return DateiFehlerCode;
+    if (!o.Speichern.empty() && !Speichern(P, o.Speichern)) return DateiFehlerCode;
     if (!Listen(P, o)) return DateiFehlerCode;
 
     if (o.Bild.empty() && o.Anleitung.empty()) return ErfolgCode;
@@ -123,7 +143,7 @@ int AusgabenSchreiben(Programm& P, const Aufrufoptionen& o) {
             P.Lagen.AktuelleLage = *o.Lage;
             LageplanZeigen(P);
         }
-        if (!BildSchreiben(P, o.Lage ? *P.io.lageplan : *P.io.bau, o.Bild)) return DateiFehlerCode;
+        if (!BildSchreiben(P, o.Lage ? *P.io.lageplan : *P.io.bau, o.Bild, o.BildFormat)) return DateiFehlerCode;
     }
     if (!o.Anleitung.empty() && !AnleitungSchreiben(P, o.Anleitung)) return DateiFehlerCode;
     return ErfolgCode;

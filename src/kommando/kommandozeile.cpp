@@ -8,7 +8,9 @@
 #include <set>
 
 #include "fenster/hauptfenster.h"
+#include "kommando/version.h"
 #include "material/vorrat.h"
+#include "platform/sicheres_schreiben.h"
 #include "programm/lagen_zustand.h"
 
 namespace q3d {
@@ -52,6 +54,71 @@ int KastenNummer(const std::string& key) {
     return -1;
 }
 
+bool EndetAuf(const std::string& s, const std::string& ende) {
+    return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+// The options, in the order of --help. An output names the field of
+// Aufrufoptionen that takes its file.
+struct Eintrag {
+    Langoption Option;
+    std::string Aufrufoptionen::*Feld = nullptr;
+    bool BrauchtBauwerk = true;  // an output of the building (not the catalog)
+};
+
+const std::vector<Eintrag>& Eintraege() {
+    using A = Aufrufoptionen;
+    static const std::vector<Eintrag> e = {
+        {{"--image", Optionsart::Ausgabe}, &A::Bild},
+        {{"--instructions", Optionsart::Ausgabe}, &A::Anleitung},
+        {{"--stone-list", Optionsart::Ausgabe}, &A::Steinliste},
+        {{"--stock", Optionsart::Ausgabe}, &A::Vorrat},
+        {{"--csv", Optionsart::Ausgabe}, &A::Csv},
+        {{"--csv-excel", Optionsart::Ausgabe}, &A::CsvExcel},
+        {{"--export-obj", Optionsart::MehrereDateien}, &A::Obj},
+        {{"--export-catalog", Optionsart::MehrereDateien}, &A::Katalog, false},
+        {{"--save", Optionsart::Ausgabe}, &A::Speichern},
+        {{"--layer", Optionsart::Wert}},
+        {{"--width", Optionsart::Wert}},
+        {{"--height", Optionsart::Wert}},
+        {{"--boxes", Optionsart::Wert}},
+        {{"--attach", Optionsart::Wert}, &A::Anbau},
+        {{"--refpoint", Optionsart::Wert}},
+        {{"--help", Optionsart::Schalter}},
+        {{"--version", Optionsart::Schalter}},
+    };
+    return e;
+}
+
+bool IstAusgabe(const Eintrag& e) {
+    return e.Option.Art == Optionsart::Ausgabe || e.Option.Art == Optionsart::MehrereDateien;
+}
+
+// The option a name or an unambiguous prefix of one names; nothing, with
+// the reason in fehler, for an unknown or ambiguous one.
+const Eintrag* OptionFinden(const std::string& name, std::string& fehler) {
+    std::vector<const Eintrag*> passend;
+    for (const Eintrag& e : Eintraege()) {
+        if (name == e.Option.Name) return &e;
+        if (name.size() > 2 && std::string(e.Option.Name).rfind(name, 0) == 0) passend.push_back(&e);
+    }
+    if (passend.size() == 1) return passend[0];
+    if (passend.empty()) {
+        fehler = "Unbekannte Option " + Zitat(name) + ".";
+    } else {
+        fehler = "Die Option " + Zitat(name) + " ist mehrdeutig; sie kann ";
+        for (size_t i = 0; i < passend.size(); ++i)
+            fehler += (i == 0 ? "" : i + 1 == passend.size() ? " oder " : ", ") + Zitat(passend[i]->Option.Name);
+        fehler += " sein.";
+    }
+    return nullptr;
+}
+
+std::string BaugruppeAlsBauwerk(const std::string& datei) {
+    return Zitat(datei) + " ist eine Baugruppendatei, kein Bauwerk. Eine Baugruppe wird an ein Bauwerk "
+           "angebaut: quirlo3d --attach " + datei + " --refpoint X,Y,Z --save NEU.q3d BAUWERK.q3d";
+}
+
 struct Leser {
     Aufrufoptionen& o;
     std::set<std::string> gesehen;
@@ -72,18 +139,15 @@ struct Leser {
     }
 
     // Takes the value of one option; false after a wrong value.
-    bool Setzen(const std::string& option, const std::string& wert) {
+    bool Setzen(const Eintrag& e, const std::string& wert) {
+        const std::string option = e.Option.Name;
         if (wert.empty() && option != "--boxes") return Falsch("Der Option " + Zitat(option) + " fehlt ihr Wert.");
-        if (option == "--image") o.Bild = wert;
-        else if (option == "--instructions") o.Anleitung = wert;
-        else if (option == "--stone-list") o.Steinliste = wert;
-        else if (option == "--stock") o.Vorrat = wert;
-        else if (option == "--csv") o.Csv = wert;
-        else if (option == "--export-obj") o.Obj = wert;
-        else if (option == "--export-catalog") o.Katalog = wert;
-        else if (option == "--save") o.Speichern = wert;
-        else if (option == "--attach") o.Anbau = wert;
-        else if (option == "--width" || option == "--height") {
+        if (e.Option.Art == Optionsart::MehrereDateien && IstStandardausgabe(wert))
+            return Falsch(Zitat(option) + " schreibt mehr als eine Datei und kann daher nicht auf die "
+                          "Standardausgabe " + Zitat(StandardausgabePfad) + " gehen.");
+        if (e.Feld) {
+            o.*e.Feld = wert;
+        } else if (option == "--width" || option == "--height") {
             o.GroesseGegeben = true;
             return Zahl(option, wert, 1, MaxBildSeite, option == "--width" ? o.Breite : o.Hoehe);
         } else if (option == "--layer") {
@@ -110,13 +174,6 @@ struct Leser {
         return true;
     }
 
-    static bool MitWert(const std::string& option) {
-        static const std::set<std::string> optionen = {
-            "--image", "--instructions", "--stone-list", "--stock", "--csv",     "--export-obj", "--export-catalog",
-            "--save",  "--attach",       "--width",      "--height", "--layer", "--refpoint",   "--boxes"};
-        return optionen.count(option) > 0;
-    }
-
     // Everything that can be wrong with the options together.
     bool Pruefen() {
         if (o.Lage && o.Bild.empty()) return Falsch(Zitat("--layer") + " gilt nur zusammen mit " + Zitat("--image") + ".");
@@ -132,14 +189,29 @@ struct Leser {
                                   " oder " + Zitat("--save") + ".");
             return true;
         }
+        // Two outputs in one stream could not be told apart.
+        std::vector<std::string> aufStandardausgabe;
+        for (const Eintrag& e : Eintraege())
+            if (IstAusgabe(e) && IstStandardausgabe(o.*e.Feld)) aufStandardausgabe.push_back(e.Option.Name);
+        if (aufStandardausgabe.size() > 1)
+            return Falsch("Nur eine Ausgabe kann auf die Standardausgabe " + Zitat(StandardausgabePfad) +
+                          " gehen, nicht " + Zitat(aufStandardausgabe[0]) + " und " + Zitat(aufStandardausgabe[1]) +
+                          ".");
+        if (!o.Bild.empty()) {
+            const auto format = BildformatAusName(o.Bild);
+            if (!format)
+                return Falsch("Das Bildformat von " + Zitat(o.Bild) + " ist unbekannt: " + Zitat("--image") +
+                              " schreibt nach der Endung PNG (.png), JPEG (.jpg, .jpeg) oder WebP (.webp).");
+            o.BildFormat = *format;
+        }
         if (!o.Anbau.empty() && !o.Referenzpunkt)
             return Falsch(Zitat("--attach") + " braucht den Referenzpunkt " + Zitat("--refpoint X,Y,Z") + ".");
         if (o.Referenzpunkt && o.Anbau.empty())
             return Falsch(Zitat("--refpoint") + " gilt nur zusammen mit " + Zitat("--attach") + ".");
-        const bool nurKatalog = o.Bild.empty() && o.Anleitung.empty() && o.Steinliste.empty() && o.Vorrat.empty() &&
-                                o.Csv.empty() && o.Obj.empty() && o.Speichern.empty() && !o.Kaesten &&
-                                o.Anbau.empty();
-        if (o.Datei.empty() && !nurKatalog) return Falsch("Es fehlt die Bauwerksdatei DATEI.q3d.");
+        bool brauchtBauwerk = o.Kaesten.has_value();
+        for (const Eintrag& e : Eintraege())
+            if (e.Feld && !(o.*e.Feld).empty() && e.BrauchtBauwerk) brauchtBauwerk = true;
+        if (o.Datei.empty() && brauchtBauwerk) return Falsch("Es fehlt die Bauwerksdatei DATEI.q3d.");
         o.Art = Startart::Ausgeben;
         return true;
     }
@@ -147,9 +219,28 @@ struct Leser {
 
 }  // namespace
 
+const std::vector<Langoption>& LangeOptionen() {
+    static const std::vector<Langoption> optionen = [] {
+        std::vector<Langoption> v;
+        for (const Eintrag& e : Eintraege()) v.push_back(e.Option);
+        return v;
+    }();
+    return optionen;
+}
+
+std::optional<Bildformat> BildformatAusName(const std::string& pfad) {
+    if (IstStandardausgabe(pfad)) return Bildformat::Png;
+    const std::string name = Klein(pfad);
+    if (EndetAuf(name, ".png")) return Bildformat::Png;
+    if (EndetAuf(name, ".jpg") || EndetAuf(name, ".jpeg")) return Bildformat::Jpeg;
+    if (EndetAuf(name, ".webp")) return Bildformat::Webp;
+    return std::nullopt;
+}
+
 bool Aufrufoptionen::HatAusgabe() const {
-    return !Bild.empty() || !Anleitung.empty() || !Steinliste.empty() || !Vorrat.empty() || !Csv.empty() ||
-           !Obj.empty() || !Katalog.empty() || !Speichern.empty();
+    for (const Eintrag& e : Eintraege())
+        if (IstAusgabe(e) && !(this->*e.Feld).empty()) return true;
+    return false;
 }
 
 Aufrufoptionen KommandozeileLesen(const std::vector<std::string>& argumente) {
@@ -159,7 +250,7 @@ Aufrufoptionen KommandozeileLesen(const std::vector<std::string>& argumente) {
     bool nurDateien = false;
     for (size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
-        if (nurDateien || a.empty() || a[0] != '-') {
+        if (nurDateien || a.empty() || a[0] != '-' || a == "-") {
             dateien.push_back(a);
             continue;
         }
@@ -167,18 +258,25 @@ Aufrufoptionen KommandozeileLesen(const std::vector<std::string>& argumente) {
             nurDateien = true;
             continue;
         }
-        if (a == "-h" || a == "--help") {
+        if (a == "-h") {
             o.Art = Startart::Hilfe;
             return o;
         }
-        if (a == "--version") {
-            o.Art = Startart::Version;
+        const size_t gleich = a.find('=');
+        const std::string name = a.substr(0, gleich);
+        std::string fehler;
+        const Eintrag* e = a.rfind("--", 0) == 0 ? OptionFinden(name, fehler) : nullptr;
+        if (!e) {
+            l.Falsch(fehler.empty() ? "Unbekannte Option " + Zitat(name) + "." : fehler);
             return o;
         }
-        const size_t gleich = a.find('=');
-        const std::string option = a.substr(0, gleich);
-        if (!Leser::MitWert(option)) {
-            l.Falsch("Unbekannte Option " + Zitat(option) + ".");
+        const std::string option = e->Option.Name;
+        if (e->Option.Art == Optionsart::Schalter) {
+            if (gleich != std::string::npos) {
+                l.Falsch("Die Option " + Zitat(option) + " nimmt keinen Wert.");
+                return o;
+            }
+            o.Art = option == "--help" ? Startart::Hilfe : Startart::Version;
             return o;
         }
         if (!l.gesehen.insert(option).second) {
@@ -194,13 +292,28 @@ Aufrufoptionen KommandozeileLesen(const std::vector<std::string>& argumente) {
             l.Falsch("Der Option " + Zitat(option) + " fehlt ihr Wert.");
             return o;
         }
-        if (!l.Setzen(option, wert)) return o;
+        if (!l.Setzen(*e, wert)) return o;
     }
     if (dateien.size() > 1) {
         l.Falsch("Nur eine Bauwerksdatei geht, nicht " + Zitat(dateien[0]) + " und " + Zitat(dateien[1]) + ".");
         return o;
     }
     if (!dateien.empty()) o.Datei = dateien[0];
+    if (o.Datei == "-") {
+        l.Falsch("Das Bauwerk kann nicht von der Standardeingabe " + Zitat("-") +
+                 " kommen; es braucht eine Datei DATEI.q3d.");
+        return o;
+    }
+    if (EndetAuf(Klein(o.Datei), ".b3d")) {
+        if (o.HatAusgabe()) {
+            l.Falsch(BaugruppeAlsBauwerk(o.Datei));
+            return o;
+        }
+        // The window opens without a building and says why.
+        o.Hinweis = Zitat(o.Datei) + " ist eine Baugruppendatei, kein Bauwerk. Eine Baugruppe wird mit "
+                    "„Datei“ → „Anbau Baugruppe“ an ein Bauwerk angebaut.";
+        o.Datei.clear();
+    }
     l.Pruefen();
     return o;
 }
@@ -254,21 +367,26 @@ std::string Hilfetext() {
            "mit DATEI.q3d gleich dieses Bauwerk. Mit einer oder mehreren Ausgaben schreibt es\n"
            "die Dateien und endet, ohne ein Fenster zu öffnen; dafür braucht es keine Anzeige.\n"
            "\n"
-           "Ausgaben:\n"
-           "  --image BILD.png              die Bauansicht als PNG, wie das Programm sie nach\n"
-           "                                dem Öffnen zeigt\n"
-           "  --layer N                     mit --image: statt der Bauansicht der Lageplan der\n"
-           "                                Lage N (ohne Lagen in der Datei: wie „Übersicht“)\n"
+           "Ausgaben („-“ als Datei: auf die Standardausgabe, für eine Ausgabe je Lauf):\n"
+           "  --image BILD.png              die Bauansicht, wie das Programm sie nach dem\n"
+           "                                Öffnen zeigt; das Format nach der Endung: .png,\n"
+           "                                .jpg, .jpeg oder .webp (auf „-“: PNG)\n"
            "  --instructions ANLEITUNG.pdf  die Bauanleitung: Bauansicht und Steineliste, dann\n"
            "                                eine Seite je Lage von unten nach oben\n"
            "  --stone-list LISTE.txt        die Bausteinliste, wie „Textdatei erzeugen“ sie schreibt\n"
            "  --stock VORRAT.vor            den Steinevorrat, wie „Vorrat“ ihn schreibt\n"
-           "  --csv LISTE.csv               die Bausteinliste als CSV (UTF-8, Komma, Kopfzeile)\n"
+           "  --csv LISTE.csv               die Bausteinliste als CSV für Programme und Skripte\n"
+           "                                (UTF-8, Komma, Kopfzeile)\n"
+           "  --csv-excel LISTE.csv         die Bausteinliste als CSV, wie eine deutsche\n"
+           "                                Tabellenkalkulation sie per Doppelklick öffnet\n"
+           "                                (Byte-Order-Mark, Semikolon, Dezimalkomma)\n"
            "  --export-obj MODELL.obj       die Steine als Wavefront-OBJ mit MTL-Datei, in mm\n"
            "  --export-catalog KATALOG.obj  alle 270 Steinarten als OBJ, in Katalogreihenfolge\n"
            "  --save NEU.q3d                das Bauwerk neu speichern, wie „Speichern unter“\n"
            "\n"
            "Optionen:\n"
+           "  --layer N                     mit --image: statt der Bauansicht der Lageplan der\n"
+           "                                Lage N (ohne Lagen in der Datei: wie „Übersicht“)\n"
            "  --width B, --height H         Größe der Bauansicht in Pixeln (sonst 1105 x 817);\n"
            "                                die Ansicht bleibt mittig, der Maßstab bleibt\n"
            "  --boxes \"K6,2xK6A,NS8\"        diese Kästen statt der Materialvorgabe der Datei\n"
@@ -276,12 +394,26 @@ std::string Hilfetext() {
            "  --attach TEIL.b3d             zuerst diese Baugruppe anbauen, wie „Anbau Baugruppe“\n"
            "  --refpoint X,Y,Z              der Referenzpunkt für --attach, in Millimetern\n"
            "  -h, --help                    diese Hilfe\n"
-           "  --version                     die Version\n"
+           "  --version                     Version, Commit und Qt-Version\n"
+           "\n"
+           "Ein Wert kann auch mit „=“ folgen (--image=bild.png); eine eindeutige Abkürzung\n"
+           "steht für die ganze Option (--instr für --instructions); „--“ beendet die Optionen.\n"
+           "\n"
+           "Beispiele:\n"
+           "  quirlo3d Gartenhaus.q3d\n"
+           "  quirlo3d --instructions Gartenhaus.pdf Gartenhaus.q3d\n"
+           "  quirlo3d --image Dach.jpg --layer 5 Gartenhaus.q3d\n"
+           "  quirlo3d --boxes \"K12,K12A\" --stock Vorrat.vor --csv-excel Liste.csv Gartenhaus.q3d\n"
+           "  quirlo3d --attach Erker.b3d --refpoint 100,0,50 --save Neu.q3d Gartenhaus.q3d\n"
+           "  quirlo3d --csv - Gartenhaus.q3d | cut -d, -f1,3\n"
            "\n"
            "Rückgabewert: 0 erfolgreich, 1 eine Datei ließ sich nicht lesen oder schreiben,\n"
            "2 falscher Aufruf.\n";
 }
 
-std::string Versionstext() { return std::string("Quirlo3D ") + VersionsDatum + "\n"; }
+std::string Versionstext(const std::string& qtLaufzeit, const std::string& qtGebaut) {
+    return std::string("quirlo3d (Quirlo3D) ") + ProgrammVersion + "\n" + "Commit " + BauCommit + "\n" + "Qt " +
+           qtLaufzeit + (qtLaufzeit == qtGebaut ? std::string() : " (gebaut mit Qt " + qtGebaut + ")") + "\n";
+}
 
 }  // namespace q3d

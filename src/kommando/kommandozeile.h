@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/vektor.h"
+#include "platform/ausgabe.h"
 #include "programm/material_zustand.h"
 #include "programm/sicht_zustand.h"
 
@@ -32,21 +33,44 @@ inline constexpr int MaxKastenAnzahl = 9;    // what the material line of a file
 
 using Kastenwahl = std::array<std::int32_t, KastenZahl>;
 
+// How an option takes its value.
+enum class Optionsart {
+    Schalter,         // no value: --help, --version
+    Ausgabe,          // one output file; "-" is standard output
+    MehrereDateien,   // an output of several files (OBJ and MTL): no "-"
+    Wert,             // a value that is no output
+};
+
+struct Langoption {
+    const char* Name;  // "--image"
+    Optionsart Art;
+};
+
+// Every long option, in the order --help shows them. An unambiguous
+// prefix of one of them stands for it, as getopt_long takes it.
+const std::vector<Langoption>& LangeOptionen();
+
 struct Aufrufoptionen {
     Startart Art = Startart::Fenster;
     std::string Fehler;  // Falsch: the message, in German
+    // Fenster: a message the window shows at its start (a subassembly file
+    // given as the building).
+    std::string Hinweis;
 
     std::string Datei;  // the construction file; empty: none
 
-    // Outputs; an empty name: not asked for.
+    // Outputs; an empty name: not asked for; "-": standard output.
     std::string Bild;          // --image
     std::string Anleitung;     // --instructions
     std::string Steinliste;    // --stone-list
     std::string Vorrat;        // --stock
     std::string Csv;           // --csv
+    std::string CsvExcel;      // --csv-excel
     std::string Obj;           // --export-obj
     std::string Katalog;       // --export-catalog
     std::string Speichern;     // --save
+
+    Bildformat BildFormat = Bildformat::Png;  // from the extension of Bild
 
     // What the outputs are made of.
     std::optional<int> Lage;   // --layer: the plan of this layer instead of the view
@@ -68,8 +92,15 @@ Aufrufoptionen KommandozeileLesen(const std::vector<std::string>& argumente);
 // text returns nothing and puts the reason into fehler.
 std::optional<Kastenwahl> KastenwahlLesen(const std::string& text, std::string& fehler);
 
+// The picture format an output's name asks for by its extension (".png",
+// ".jpg", ".jpeg", ".webp", in any case); "-" is PNG. Nothing for another
+// or no extension.
+std::optional<Bildformat> BildformatAusName(const std::string& pfad);
+
 std::string Hilfetext();   // --help
 std::string Kurzaufruf();  // after the message of a wrong call
-std::string Versionstext();
+// --version: the program's version, the commit it was built from and the
+// Qt version it runs with (and was built with, where they differ).
+std::string Versionstext(const std::string& qtLaufzeit, const std::string& qtGebaut);
 
 }  // namespace q3d

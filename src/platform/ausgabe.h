@@ -1,5 +1,5 @@
 // The two ports through which pictures and documents leave the program: a
-// picture file (PNG) and a paged document (the building instructions as
+// picture file (PNG, JPEG or WebP) and a paged document (the building instructions as
 // PDF). The core lays out every page; the port only paints and writes.
 #pragma once
 
@@ -10,11 +10,17 @@
 
 namespace q3d {
 
+// The formats a picture file can take. PNG keeps every pixel; JPEG and
+// WebP are for sending a picture on.
+enum class Bildformat { Png, Jpeg, Webp };
+
 class Bildausgabe {
 public:
     virtual ~Bildausgabe() = default;
-    // Writes the picture as PNG. False on failure; Fehlertext says why.
-    virtual bool Speichern(const Rasterbild& bild, const std::string& pfad) = 0;
+    // Writes the picture in the format. False on failure; Fehlertext says why.
+    virtual bool Speichern(const Rasterbild& bild, const std::string& pfad, Bildformat format = Bildformat::Png) = 0;
+    // Whether this port can write the format at all (WebP needs a plugin).
+    virtual bool Kann(Bildformat format) const = 0;
     virtual std::string Fehlertext() const = 0;
 };
 

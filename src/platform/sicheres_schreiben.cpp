@@ -280,6 +280,7 @@ void SichereDatei::Verwerfen() {
     inhalt_.shrink_to_fit();
     stand_ = Stand::Zu;
     anOrt_ = false;
+    standardausgabe_ = false;
 }
 
 bool SichereDatei::TemporaerAnlegen(const std::string& ordner, const std::string& name) {
@@ -307,6 +308,12 @@ bool SichereDatei::Beginnen(const std::string& pfad) {
     Verwerfen();
     nummer_ = 0;
     grund_ = nullptr;
+    if (IstStandardausgabe(pfad)) {
+        ziel_ = pfad;
+        standardausgabe_ = true;
+        stand_ = Stand::Offen;
+        return true;
+    }
     if (const int n = Aufloesen(pfad, ziel_)) return Fehlschlag(n, ErzeugenFehler);
     std::string ordner, name;
     Teilen(ziel_, ordner, name);
@@ -358,6 +365,12 @@ bool SichereDatei::Schreiben(std::string_view bytes) {
 bool SichereDatei::Bereitstellen() {
     if (stand_ == Stand::Bereit) return true;
     if (stand_ != Stand::Offen) return nummer_ == 0 && grund_ == nullptr ? Fehlschlag(EBADF, SchreibFehler) : false;
+    if (standardausgabe_) {
+        // Nothing reaches the pipe before Ersetzen: a reader takes what
+        // arrives at once, so only a complete content may go.
+        stand_ = Stand::Bereit;
+        return true;
+    }
     if (anOrt_) {
         // Reserve the room first, so that a full disk shows before the old
         // content is touched.
@@ -387,6 +400,11 @@ bool SichereDatei::Bereitstellen() {
 bool SichereDatei::Ersetzen() {
     if (stand_ == Stand::Offen && !Bereitstellen()) return false;
     if (stand_ != Stand::Bereit) return nummer_ == 0 && grund_ == nullptr ? Fehlschlag(EBADF, SchreibFehler) : false;
+    if (standardausgabe_) {
+        const int n = AllesSchreiben(STDOUT_FILENO, inhalt_, -1);
+        Verwerfen();
+        return n == 0 || Fehlschlag(n, SchreibFehler);
+    }
     std::string ordner, name;
     Teilen(ziel_, ordner, name);
     if (anOrt_) {
@@ -421,6 +439,12 @@ bool DateienSchreiben(const std::vector<Dateiinhalt>& dateien, std::string& grun
         fehlerbei = i;
         return false;  // the others are discarded with `d`
     };
+    for (size_t i = 0; dateien.size() > 1 && i < dateien.size(); ++i)
+        if (IstStandardausgabe(dateien[i].Pfad)) {
+            grund = "Dateien, die zusammengehören, können nicht auf die Standardausgabe gehen";
+            fehlerbei = i;
+            return false;
+        }
     for (size_t i = 0; i < dateien.size(); ++i)
         if (!(d[i].Beginnen(dateien[i].Pfad) && d[i].Schreiben(dateien[i].Inhalt) && d[i].Bereitstellen()))
             return scheitern(i);

@@ -5,6 +5,10 @@
 // disk, takes the target's mode and owner, and only then is renamed over
 // the target, so a failed write never destroys the file that stood there.
 // A target that is write-protected or not a regular file is refused.
+//
+// The path "-" is standard output, as GNU programs take it: the content
+// goes there at once when it is complete, so an output that fails while it
+// is made sends nothing into the pipe. A file named "-" is reached as "./-".
 #pragma once
 
 #include <cstdint>
@@ -20,6 +24,16 @@ namespace q3d {
 std::string DateiFehlerGrund(int nummer, const char* fehlt, const char* sonst);
 
 inline constexpr const char* KeineGewoehnlicheDatei = "Keine gewöhnliche Datei";
+
+inline constexpr const char* StandardausgabePfad = "-";
+
+inline bool IstStandardausgabe(const std::string& pfad) { return pfad == StandardausgabePfad; }
+
+// What a message calls the target of a write: "Datei Haus.png", or
+// "Standardausgabe" for "-".
+inline std::string ZielBezeichnung(const std::string& pfad) {
+    return IstStandardausgabe(pfad) ? std::string("Standardausgabe") : "Datei " + pfad;
+}
 
 // One file being written. Beginnen checks the target and creates the
 // temporary file; Schreiben collects the content; Abschliessen puts it in
@@ -56,6 +70,7 @@ private:
 
     Stand stand_ = Stand::Zu;
     bool anOrt_ = false;  // the folder takes no new files: the target is written in place
+    bool standardausgabe_ = false;  // "-": the content goes to standard output
     int fd_ = -1;
     std::string ziel_;
     std::string temp_;
@@ -82,6 +97,7 @@ struct Dateiinhalt {
 // goes to the disk beside its target first, and the targets are replaced
 // only when all of them were written. On failure `fehlerbei` is the index
 // of the file that failed and `grund` its reason; no target has changed.
+// Standard output is refused among several files: they cannot share it.
 bool DateienSchreiben(const std::vector<Dateiinhalt>& dateien, std::string& grund, size_t& fehlerbei,
                       const char* fehlt = "Datei nicht gefunden");
 

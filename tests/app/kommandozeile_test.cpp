@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -267,7 +268,116 @@ private slots:
         QVERIFY(e.aus.contains(QStringLiteral("--instructions ANLEITUNG.pdf")));
         e = Starten({"--version"});
         QCOMPARE(e.code, 0);
-        QCOMPARE(e.aus, QStringLiteral("Quirlo3D 20.01.2012\n"));
+        const QStringList zeilen = e.aus.split('\n');
+        QVERIFY2(QRegularExpression(QStringLiteral("^quirlo3d \\(Quirlo3D\\) \\d+\\.\\d+\\.\\d+$")).match(zeilen.value(0)).hasMatch(),
+                 qPrintable(e.aus));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Commit ([0-9a-f]{12}|unbekannt)")).match(zeilen.value(1)).hasMatch(),
+                 qPrintable(e.aus));
+        QCOMPARE(zeilen.value(2), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()));
+    }
+
+    // Every output of one file goes to standard output with "-", byte for
+    // byte what it writes into a file, and no file named "-" appears.
+    void MinusIsStandardOutput_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("picture") << "--image" << "a.png";
+        QTest::newRow("instructions") << "--instructions" << "a.pdf";
+        QTest::newRow("stone list") << "--stone-list" << "a.txt";
+        QTest::newRow("stock") << "--stock" << "a.vor";
+        QTest::newRow("csv") << "--csv" << "a.csv";
+        QTest::newRow("csv for spreadsheets") << "--csv-excel" << "b.csv";
+        QTest::newRow("save") << "--save" << "a.q3d";
+    }
+
+    void MinusIsStandardOutput() {
+        QFETCH(QString, option);
+        QFETCH(QString, datei);
+        QCOMPARE(Starten({option, datei, Daten + "haus.q3d"}).code, 0);
+        const Ergebnis e = Starten({option, "-", Daten + "haus.q3d"});
+        QCOMPARE(e.code, 0);
+        QCOMPARE(e.fehler, QString());
+        QByteArray gesendet;
+        {
+            // The bytes as they came, not through a text decoding.
+            QProcess p;
+            p.setWorkingDirectory(ordner->path());
+            p.start(QStringLiteral(Q3D_PROGRAMM), {option, "-", Daten + "haus.q3d"});
+            QVERIFY(p.waitForFinished(120000));
+            gesendet = p.readAllStandardOutput();
+        }
+        const QByteArray geschrieben = Bytes(Pfad(datei));
+        QVERIFY(!geschrieben.isEmpty());
+        if (option == "--instructions") {
+            // A PDF carries its moment of creation; the pages are the same.
+            QVERIFY(gesendet.startsWith("%PDF-"));
+            QFile f(Pfad("gesendet.pdf"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(gesendet);
+            f.close();
+            QCOMPARE(Seiten(Pfad("gesendet.pdf")), Seiten(Pfad(datei)));
+            QCOMPARE(Seiten(Pfad(datei)), 3 + 1);
+        } else {
+            QCOMPARE(gesendet, geschrieben);
+        }
+        QVERIFY(!QFile::exists(Pfad("-")));
+    }
+
+    void CsvThatAGermanSpreadsheetOpens() {
+        QCOMPARE(Starten({"--csv-excel", "liste.csv", Daten + "haus.q3d"}).code, 0);
+        const QList<QByteArray> zeilen = Bytes(Pfad("liste.csv")).split('\n');
+        QCOMPARE(zeilen.value(0), QByteArray("\xEF\xBB\xBFStein;Farbe;Anzahl;Vorrat;Rest;Lage 1 (Sockel);Lage 2;Lage 3 (Dach über Küche)\r"));
+        QCOMPARE(zeilen.value(1), QByteArray("1;gelb;2;2;0;1;0;1\r"));
+    }
+
+    // The picture's format follows the extension; Qt's own reader tells
+    // which format the bytes are.
+    void PictureFormatFromTheExtension_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << "a.png" << QByteArray("png");
+        QTest::newRow("jpg") << "a.jpg" << QByteArray("jpeg");
+        QTest::newRow("jpeg") << "a.JPEG" << QByteArray("jpeg");
+        QTest::newRow("webp") << "a.webp" << QByteArray("webp");
+    }
+
+    void PictureFormatFromTheExtension() {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, format);
+        const Ergebnis e = Starten({"--image", datei, Daten + "wuerfel.q3d"});
+        QCOMPARE(e.code, 0);
+        QImageReader leser(Pfad(datei));
+        leser.setDecideFormatFromContent(true);
+        QCOMPARE(leser.format(), format);
+        const QImage bild = leser.read();
+        QCOMPARE(bild.size(), QSize(1105, 817));
+        // The top of the cube in its colour, as far as the lossy formats keep it.
+        const QColor c = bild.pixelColor(Bildpunkt(0, 12.5, 0));
+        QVERIFY2(qAbs(c.red() - 201) < 12 && qAbs(c.green() - 187) < 12 && qAbs(c.blue() - 130) < 12,
+                 qPrintable(c.name()));
+    }
+
+    void WrongCallsOfTheGnuKind() {
+        Ergebnis e = Starten({"--image", "a.gif", Daten + "wuerfel.q3d"});
+        QCOMPARE(e.code, 2);
+        QVERIFY2(e.fehler.startsWith(QStringLiteral("quirlo3d: Das Bildformat von „a.gif“ ist unbekannt")), qPrintable(e.fehler));
+        QVERIFY(!QFile::exists(Pfad("a.gif")));
+
+        e = Starten({"--image", "a.png", Daten + "teil.b3d"});
+        QCOMPARE(e.code, 2);
+        QVERIFY2(e.fehler.contains(QStringLiteral("ist eine Baugruppendatei, kein Bauwerk")) &&
+                     e.fehler.contains(QStringLiteral("quirlo3d --attach ") + Daten + "teil.b3d --refpoint X,Y,Z"),
+                 qPrintable(e.fehler));
+        QVERIFY(!QFile::exists(Pfad("a.png")));
+
+        e = Starten({"--ex", "k.obj"});
+        QCOMPARE(e.code, 2);
+        QVERIFY2(e.fehler.startsWith(QStringLiteral("quirlo3d: Die Option „--ex“ ist mehrdeutig; sie kann „--export-obj“ "
+                                                    "oder „--export-catalog“ sein.\n")),
+                 qPrintable(e.fehler));
+        QCOMPARE(Starten({"--export-c", "k.obj"}).code, 0);
+        QVERIFY(QFile::exists(Pfad("k.obj")));
+        QCOMPARE(Starten({"--hel"}).aus, Starten({"--help"}).aus);
     }
 };
 

@@ -14,14 +14,17 @@ public:
     struct Datei {
         std::string pfad;
         Rasterbild bild;
+        Bildformat format = Bildformat::Png;
     };
     std::vector<Datei> geschrieben;
     bool scheitern = false;
-    bool Speichern(const Rasterbild& bild, const std::string& pfad) override {
+    bool ohneWebp = false;  // as Qt without its image format plugins
+    bool Speichern(const Rasterbild& bild, const std::string& pfad, Bildformat format) override {
         if (scheitern) return false;
-        geschrieben.push_back({pfad, bild});
+        geschrieben.push_back({pfad, bild, format});
         return true;
     }
+    bool Kann(Bildformat format) const override { return !(ohneWebp && format == Bildformat::Webp); }
     std::string Fehlertext() const override { return "Dateizugriff verweigert"; }
 };
 
