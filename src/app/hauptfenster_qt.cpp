@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -175,6 +177,7 @@ bool Hauptfenster::WiederherstellungStarten() {
 }
 
 void Hauptfenster::Abgleichen() {
+    P_->Form1.Caption = Fenstertitel(*P_);
     // By index: a dialog may open or close while the windows are synced.
     for (size_t k = 0; k < ansichten_.size(); ++k) ansichten_[k]->Abgleichen();
     MenueAbgleichen();
@@ -231,6 +234,21 @@ void Hauptfenster::ModalZeigen(const std::string& formularName) {
     if (f->Offen) d.exec();
     f->Offen = false;
     ansichten_.erase(std::remove(ansichten_.begin(), ansichten_.end(), &ansicht), ansichten_.end());
+}
+
+int Hauptfenster::Zellbreite(const std::string& text) {
+    if (text.empty()) return 0;
+    // A grid cell's text rectangle is its column less the grid line and
+    // the style's text margin on either side.
+    const QFontMetrics fm(QApplication::font("QTableWidget"));
+    const int rand = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    return fm.horizontalAdvance(Q(text)) + 2 * rand + 1;
+}
+
+int Hauptfenster::Textbreite(const std::string& text, bool fett) {
+    QFont f = QApplication::font("QGroupBox");
+    f.setBold(fett);
+    return QFontMetrics(f).horizontalAdvance(Q(text));
 }
 
 bool Hauptfenster::event(QEvent* e) {

@@ -50,6 +50,9 @@ public:
 
     // Formulare: Form2 and Form3 as modal dialogs.
     void ModalZeigen(const std::string& formularName) override;
+    // Formulare: texts measured in the fonts the grids and captions show.
+    int Zellbreite(const std::string& text) override;
+    int Textbreite(const std::string& text, bool fett) override;
 
 protected:
     bool event(QEvent* e) override;

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -93,8 +94,19 @@ QPrinter& QtDrucker::Geraet() const {
     return *drucker_;
 }
 
+void QtDrucker::Dateivorschlag(const std::string& pfad) { vorschlag_ = QFile::decodeName(pfad.c_str()); }
+
 bool QtDrucker::Dialog() {
-    QPrintDialog d(&Geraet(), fenster_);
+    QPrinter& p = Geraet();
+    // A printer the user chose stays chosen; without one the dialog prints
+    // into the proposed file.
+    if (!vorschlag_.isEmpty() && (p.outputFormat() == QPrinter::PdfFormat || p.printerName().isEmpty()))
+        p.setOutputFileName(vorschlag_);
+    QPrintDialog d(&p, fenster_);
+    // Qt's own proposal is print.pdf in the home folder, also when a printer
+    // is chosen and the user switches to a file.
+    if (!vorschlag_.isEmpty())
+        if (auto* feld = d.findChild<QLineEdit*>(QStringLiteral("filename"))) feld->setText(vorschlag_);
     return d.exec() == QDialog::Accepted;
 }
 
