@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/eingabe.h"
@@ -240,15 +241,16 @@ int Hauptfenster::Zellbreite(const std::string& text) {
     if (text.empty()) return 0;
     // A grid cell's text rectangle is its column less the grid line and
     // the style's text margin on either side.
-    const QFontMetrics fm(QApplication::font("QTableWidget"));
+    // Measured unrounded: a text a fraction of a pixel too wide is elided.
+    const QFontMetricsF fm(QApplication::font("QTableWidget"));
     const int rand = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
-    return fm.horizontalAdvance(Q(text)) + 2 * rand + 1;
+    return static_cast<int>(std::ceil(fm.horizontalAdvance(Q(text)))) + 2 * rand + 1;
 }
 
 int Hauptfenster::Textbreite(const std::string& text, bool fett) {
     QFont f = QApplication::font("QGroupBox");
     f.setBold(fett);
-    return QFontMetrics(f).horizontalAdvance(Q(text));
+    return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(Q(text))));
 }
 
 bool Hauptfenster::event(QEvent* e) {

@@ -63,6 +63,7 @@ private:
     QWidget* fenster_;
     mutable std::unique_ptr<QPrinter> drucker_;
     QString vorschlag_;
+    QString vorgeschlagen_;  // the file name last proposed
 };
 
 // Rows of core colours as a QImage.
