@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check bench build deps clean screenshot catalog fuzz install uninstall deb symbole anleitung soak soak-speicher
+.PHONY: run test check bench build deps clean screenshot catalog fuzz install uninstall deb symbole anleitung beispiel soak soak-speicher
 
 deps:
 	@tools/install-deps
@@ -26,11 +26,19 @@ check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The README's pictures, drawn offscreen: the main window with a wall of ten
-# stones by the placing test, a layer plan by the layer test.
+# stones by the placing test, a layer plan of the example building by the
+# layer test, the window with the example's layer overview and "Verbrauch"
+# by the window test.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/modell_test AWallOfTenStones
 	QT_QPA_PLATFORM=offscreen Q3D_LAGEPLANFOTO=$(CURDIR)/docs/lageplan.png $(BUILD)/lagen_test PictureForTheReadme
 	QT_QPA_PLATFORM=offscreen Q3D_HANDBUCHFOTO=$(CURDIR)/docs/handbuch.png $(BUILD)/fenster_alltag_test TheManualOpensSearchesAndListsOnlyKeysThatExist
+	QT_QPA_PLATFORM=offscreen Q3D_FENSTERFOTOS=$(CURDIR)/docs $(BUILD)/fenster_test EveryGridShowsItsWholeText
+
+# The example building docs/Gartenhaus.q3d written anew from its plan in
+# tests/beispiel_test.cpp.
+beispiel: build
+	Q3D_BEISPIEL_SCHREIBEN=1 $(BUILD)/core_tests --gtest_filter='Example.*'
 
 # Installs the program, its desktop entry, icons, MIME types, AppStream
 # metainfo and man page (cmake --install; PREFIX=/usr/local unless given).

@@ -230,6 +230,29 @@ TEST(Ergaenzung, StonesInNoBoxAreListed) {
     Bauen(P, "1", 0, 1);
     Bauen(P, "K16x1", 2, 1);
     Ergaenzung1Click(P);
+    // The cube is in boxes: the smallest that holds a yellow cube is
+    // proposed, the two stones that no box holds are listed apart.
+    EXPECT_EQ(P.Form1["ErgaenzungBox"].Text, "Ergänzung");
+    EXPECT_EQ(Gitter(P), (Tabelle{{"Kasten", "Anzahl", "Steine"},
+                                  {"Kasten 6", "1", "105"},
+                                  {"Ges.", "1", "105"},
+                                  {"", "", ""},
+                                  {"Kein Kasten hält:", "", ""},
+                                  {"Stein", "Manko", ""},
+                                  {"192g", "2", ""},
+                                  {"16x12b", "1", ""},
+                                  {"Ges.", "3", ""}}));
+    EXPECT_TRUE(P.Form1["ErgUebernehmen"].Aktiv);
+    ErgUebernehmenClick(P);
+    EXPECT_EQ(P.Material.KastenAnz[1], 1);
+}
+
+TEST(Ergaenzung, OnlyStonesInNoBoxGiveNoAddition) {
+    Umgebung u;
+    Programm& P = *u.P;
+    Bauen(P, "192", 0, 2);
+    Bauen(P, "K16x1", 2, 1);
+    Ergaenzung1Click(P);
     EXPECT_EQ(P.Form1["ErgaenzungBox"].Text, "Kein Kasten hält diese Steine");
     EXPECT_EQ(Gitter(P), (Tabelle{{"Stein", "Manko"}, {"192g", "2"}, {"16x12b", "1"}, {"Ges.", "3"}}));
     EXPECT_FALSE(P.Form1["ErgUebernehmen"].Aktiv);

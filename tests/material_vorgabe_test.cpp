@@ -296,8 +296,9 @@ TEST(Vorgabe, StockAddsToWhatIsThere) {
 }
 
 // What the builder sees of a selection: the title line of the building view
-// and the stock figure of the preview, at their next drawing.
-TEST(Vorgabe, TitleLineAndPreviewShowTheSelectionAtTheNextDrawing) {
+// and the stock figure of the preview, drawn anew as soon as it is taken
+// over, and again at every later drawing.
+TEST(Vorgabe, TitleLineAndPreviewShowTheSelectionAtOnce) {
     struct Fall {
         std::vector<const char*> kreuze;
         std::string titel;
@@ -314,12 +315,18 @@ TEST(Vorgabe, TitleLineAndPreviewShowTheSelectionAtTheNextDrawing) {
         P.Titel = "Turm";
         P.Form1["B1"].BeiKlick(P);  // a yellow cube, two in a "Kasten 6"
         for (const char* n : f.kreuze) P.Form1[n].Angekreuzt = true;
-        UebernehmenClick(P);
-        EXPECT_TRUE(u.bau.texte.empty()) << "taking over draws nothing";
-        ASSERT_EQ(P.Material.VorgabeAktiv, f.kreuze.empty() ? 0 : 1);
-
+        u.bau.texte.clear();
         u.model.texte.clear();
+        UebernehmenClick(P);
+        ASSERT_FALSE(u.bau.texte.empty()) << "taking over draws the title line";
+        EXPECT_EQ(u.bau.texte.back().text, f.titel);
+        ASSERT_EQ(P.Material.VorgabeAktiv, f.kreuze.empty() ? 0 : 1);
+        // The preview was drawn anew with the captions below; the colour
+        // click draws them once more.
+        const size_t gleich = u.model.texte.size();
         P.Form1["Bgelb"].BeiKlick(P);
+        ASSERT_GE(u.model.texte.size(), 2 * gleich);
+        for (size_t i = 0; i < gleich; ++i) EXPECT_EQ(u.model.texte[i].text, u.model.texte[gleich + i].text) << i;
         std::vector<std::string> vorschau;
         for (const auto& t : u.model.texte) vorschau.push_back(t.text);
         std::vector<std::string> erwartet = {"1", "Verbrauch:", "0"};

@@ -283,11 +283,20 @@ TEST(Fensterbilder, DiscardingTheBuildingClearsBauAndKeepsThePreview) {
     VerbautPlus(P, 0, 0);
     AnsichtSetzen(P);
     BauNeuAufbauen(P);
+    s.model.Vergessen();
+    VorschauZeichnen(P);  // the preview as it stands, with its use figure 1
+    const std::vector<std::string> vorschau = s.model.aufrufe;
     s.bau.Vergessen();
     s.model.Vergessen();
     s.u.meldungen.antworten = {true};
     BauwerkVerwerfen(P);
     EXPECT_EQ(s.bau.aufrufe, std::vector<std::string>{"Rechteck 0 0 1105 817"});
-    EXPECT_EQ(s.model.aufrufe, (std::vector<std::string>{"TextAus 310 2 1", "TextAus 5 2 Verbrauch:", "TextAus 73 2 0"}));
+    // The preview is drawn anew: the same stone, and its use figure of 0 on
+    // a clean ground, not over the 1 it showed.
+    ASSERT_FALSE(vorschau.empty());
+    std::vector<std::string> erwartet = vorschau;
+    erwartet.back() = "TextAus 73 2 0";
+    EXPECT_EQ(vorschau.back(), "TextAus 73 2 1");
+    EXPECT_EQ(s.model.aufrufe, erwartet);
     EXPECT_EQ(P.Sicht.SzBau.AnzFl, 0);
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
@@ -15,8 +16,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/ablage_qt.h"
@@ -183,6 +186,7 @@ bool Hauptfenster::WiederherstellungStarten() {
 }
 
 void Hauptfenster::Abgleichen() {
+    P_->Form1.Caption = Fenstertitel(*P_);
     // By index: a dialog may open or close while the windows are synced.
     for (size_t k = 0; k < ansichten_.size(); ++k) ansichten_[k]->Abgleichen();
     MenueAbgleichen();
@@ -253,6 +257,22 @@ void Hauptfenster::ModalZeigen(const std::string& formularName) {
     if (f->Offen) d.exec();
     f->Offen = false;
     ansichten_.erase(std::remove(ansichten_.begin(), ansichten_.end(), &ansicht), ansichten_.end());
+}
+
+int Hauptfenster::Zellbreite(const std::string& text) {
+    if (text.empty()) return 0;
+    // A grid cell's text rectangle is its column less the grid line and
+    // the style's text margin on either side.
+    // Measured unrounded: a text a fraction of a pixel too wide is elided.
+    const QFontMetricsF fm(QApplication::font("QTableWidget"));
+    const int rand = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    return static_cast<int>(std::ceil(fm.horizontalAdvance(Q(text)))) + 2 * rand + 1;
+}
+
+int Hauptfenster::Textbreite(const std::string& text, bool fett) {
+    QFont f = QApplication::font("QGroupBox");
+    f.setBold(fett);
+    return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(Q(text))));
 }
 
 bool Hauptfenster::event(QEvent* e) {

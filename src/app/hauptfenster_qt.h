@@ -55,6 +55,9 @@ public:
     // "Handbuch": the manual in a window of its own (one, shown again).
     void HandbuchZeigen() override;
     HandbuchFenster* Handbuch() const { return handbuch_; }
+    // Formulare: texts measured in the fonts the grids and captions show.
+    int Zellbreite(const std::string& text) override;
+    int Textbreite(const std::string& text, bool fett) override;
 
 protected:
     bool event(QEvent* e) override;

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -95,8 +96,24 @@ QPrinter& QtDrucker::Geraet() const {
     return *drucker_;
 }
 
+void QtDrucker::Dateivorschlag(const std::string& pfad) { vorschlag_ = QFile::decodeName(pfad.c_str()); }
+
 bool QtDrucker::Dialog() {
-    QPrintDialog d(&Geraet(), fenster_);
+    QPrinter& p = Geraet();
+    // A file the user named himself stays named; otherwise the building's
+    // own name in the working directory is proposed. A printer the user
+    // chose stays chosen; without one the dialog prints into the file.
+    const bool vorschlagen =
+        !vorschlag_.isEmpty() && (p.outputFileName().isEmpty() || p.outputFileName() == vorgeschlagen_);
+    if (vorschlagen) {
+        if (p.outputFormat() == QPrinter::PdfFormat || p.printerName().isEmpty()) p.setOutputFileName(vorschlag_);
+        vorgeschlagen_ = vorschlag_;
+    }
+    QPrintDialog d(&p, fenster_);
+    // Qt's own proposal is print.pdf in the home folder, also when a printer
+    // is chosen and the user switches to a file.
+    if (vorschlagen)
+        if (auto* feld = d.findChild<QLineEdit*>(QStringLiteral("filename"))) feld->setText(vorschlag_);
     return d.exec() == QDialog::Accepted;
 }
 

@@ -51,6 +51,7 @@ public:
     explicit QtDrucker(QWidget* fenster);
     ~QtDrucker() override;
     bool Dialog() override;
+    void Dateivorschlag(const std::string& pfad) override;
     int SeitenBreite() const override;
     int SeitenHoehe() const override;
     bool SeiteDrucken(const Rasterbild& bild, int x1, int y1, int x2, int y2) override;
@@ -61,6 +62,8 @@ public:
 private:
     QWidget* fenster_;
     mutable std::unique_ptr<QPrinter> drucker_;
+    QString vorschlag_;
+    QString vorgeschlagen_;  // the file name last proposed
 };
 
 // Rows of core colours as a QImage.

@@ -6,6 +6,7 @@
 #include "layers/lagenbox.h"
 #include "material/listenfenster.h"
 #include "material/vorratsanzeige.h"
+#include "material/textexport.h"
 #include "model/distanz.h"
 #include "model/drehwinkel.h"
 #include "model/setzen.h"
@@ -16,6 +17,8 @@
 namespace q3d {
 
 namespace {
+
+constexpr const char* ProgrammName = "Quirlo3D";
 
 constexpr int KnopfBreite = 29;
 constexpr int KnopfHoehe = 16;
@@ -77,7 +80,7 @@ void PaletteAufbauen(Formular& f) {
 
 void FensterElemente(Formular& f) {
     f.Name = "Form1";
-    f.Caption = "Quirlo3D";
+    f.Caption = ProgrammName;
     f.Breite = 1436;
     f.Hoehe = 833;
     for (const Farbfeld& ff : Farbfelder) {
@@ -128,9 +131,26 @@ void FensterElemente(Formular& f) {
     balken.Hoehe = 17;
     balken.Sichtbar = false;
     f.Hinzufuegen(balken);
+
+    // Under the building view: a line that tells where files went, so
+    // that no box has to be clicked away.
+    Element status;
+    status.Name = StatuszeileName;
+    status.Art = Elementart::Beschriftung;
+    status.x = 330;
+    status.y = BauHoehe;
+    status.Breite = BauBreite - 2;
+    status.Hoehe = f.Hoehe - BauHoehe;
+    f.Hinzufuegen(status);
 }
 
 }  // namespace
+
+std::string Fenstertitel(const Programm& P) {
+    const bool geaendert = UngespeicherteAenderungen(P);
+    if (P.Titel == StandardTitel && !geaendert) return ProgrammName;
+    return P.Titel + (geaendert ? "*" : "") + " \u2013 " + ProgrammName;
+}
 
 std::string VersionText() {
     return std::string("Diese Version von Quirlo3D wurde zuletzt am ") + VersionsDatum + " überarbeitet.";

@@ -20,6 +20,12 @@ void HauptfensterAufbauen(Programm& P);
 // run without a window, the tests and the benchmarks all start one.
 std::unique_ptr<Programm> NeuesProgramm(const Ports& ports);
 
+// The main window's title as desktop programs show it: the building's
+// name, a star while it has unsaved changes, then the program
+// ("Gartenhaus* – Quirlo3D"); a new building without changes shows the
+// program's name alone.
+std::string Fenstertitel(const Programm& P);
+
 // Handlers.
 void FormActivate(Programm& P);
 // Returns true when the window may close (the user answered Yes).

@@ -155,9 +155,10 @@ bool BauwerkLesen(Programm& P, const std::string& pfad) {
     const Lesestand stand = InhaltLesen(P, Datei(P), grund);
     if (stand != Lesestand::Fertig) return LesenZuruecknehmen(P, vorher, stand, grund, pfad);
     if (!Datei(P).Schliessen()) return LesenZuruecknehmen(P, vorher, Lesestand::Fehler, grund, pfad);
+    // The stock first: the redraw shows it in the preview and the palette.
+    if (P.Material.VorgabeAktiv == 1) VorratBerechnen(P);
     BauNeuAufbauen(P);
     P.RefEcke = -1;
-    if (P.Material.VorgabeAktiv == 1) VorratBerechnen(P);
     BauwerkUnveraendert(P);
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "layers/lagen.h"
 #include "layers/lageplan.h"
+#include "material/listenfenster.h"
 #include "programm/zahltext.h"
 #include "view/sicht.h"
 
@@ -17,6 +18,11 @@ namespace {
 constexpr int SpalteNr = 0, SpalteCm = 1, SpalteSteine = 2, SpalteAnzahl = 3, SpalteAlias = 4,
               SpalteMark = 5, SpalteEntf = 6, SpalteZeig = 7;
 constexpr const char* Klck = "Klck";
+constexpr int BoxBreite = 331;
+const std::vector<int> Spaltenbreiten{28, 46, 44, 42, 64, 26, 25, 24};
+
+// The columns as wide as their texts need in the window's font.
+void BoxEinpassen(Programm& P) { FensterEinpassen(P, Elementname::LagenBox, Elementname::Lagen, BoxBreite, Spaltenbreiten, {Elementname::SchliessLagen}); }
 
 Element& Box(Programm& P) { return P.Form1[Elementname::LagenBox]; }
 Gitterdaten& Gitter(Programm& P) { return P.Form1[Elementname::Lagen].Gitter; }
@@ -208,7 +214,7 @@ void LagenBoxAufbauen(Formular& f) {
     box.Art = Elementart::Gruppe;
     box.x = 328;
     box.y = 152;
-    box.Breite = 331;
+    box.Breite = BoxBreite;
     box.Hoehe = 177;
     box.Sichtbar = false;
     f.Hinzufuegen(box);
@@ -242,7 +248,7 @@ void LagenBoxAufbauen(Formular& f) {
     g.Editierbar = true;
     g.Zeilenhoehe = LagenZeilenhoehe;
     g.Anpassen();
-    g.Spaltenbreiten = {28, 46, 44, 42, 64, 26, 25, 24};
+    g.Spaltenbreiten = Spaltenbreiten;
     gitter.BeiZellwahl = LagenSelectCell;
     f.Hinzufuegen(gitter);
 
@@ -307,6 +313,7 @@ void LagenuebersichtZeigen(Programm& P) {
     }
     GesamtZeile(P, P.Lagen.Lagenzahl + 1, summe);
     g.Zelle(SpalteEntf, 2).clear();  // layer 1 cannot be removed
+    BoxEinpassen(P);
 }
 
 void LageneinfuegenZeigen(Programm& P) {
@@ -338,6 +345,7 @@ void LageneinfuegenZeigen(Programm& P) {
         summe += c.Anzahl;
     }
     GesamtZeile(P, n + 2, summe);
+    BoxEinpassen(P);
 }
 
 void LagenSelectCell(Programm& P, int spalte, int zeile) {

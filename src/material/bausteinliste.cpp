@@ -11,7 +11,6 @@ namespace q3d {
 namespace {
 
 constexpr Hoehenregel BsRegel{41, 41, 10, 41};
-constexpr int StandardSpaltenbreite = 64;
 constexpr int BsStartBreite = 400, BsStartHoehe = 153;
 
 }  // namespace
@@ -71,7 +70,8 @@ void Bausteinliste1Click(Programm& P) {
     Element& g = f[Elementname::BsListe];
     ListeZeigen(P, Elementname::BsBox, Elementname::BsListe, (n + 5) * ListenZeilenhoehe + 5, BsRegel, true);
     g.Gitter.FesteSpalten = P.Material.VorgabeAktiv != 0 ? 4 : 2;
-    g.Gitter.Spaltenbreiten.assign(static_cast<size_t>(g.Gitter.Spalten), StandardSpaltenbreite);
+    const std::vector<int> spalten(static_cast<size_t>(g.Gitter.Spalten), StandardSpaltenbreite);
+    g.Gitter.Spaltenbreiten = spalten;
 
     Element& box = f[Elementname::BsBox];
     const int w = (g.Gitter.Spalten + 1) * StandardSpaltenbreite + 50;
@@ -81,6 +81,7 @@ void Bausteinliste1Click(Programm& P) {
     x.x = g.Breite - x.Breite;
     Element& datei = f[Elementname::BslDatei];
     datei.x = x.x - 3 - datei.Breite;
+    FensterEinpassen(P, Elementname::BsBox, Elementname::BsListe, box.Breite, spalten, {Elementname::SchliessBs, Elementname::BslDatei});
     f[Elementname::BsKopf].Breite = datei.x - 12;
 }
 

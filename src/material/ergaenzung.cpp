@@ -1,5 +1,6 @@
 #include "material/ergaenzung.h"
 
+#include <algorithm>
 #include <string>
 
 #include "material/listen.h"
@@ -7,6 +8,7 @@
 #include "material/vorgabe.h"
 #include "material/vorrat.h"
 #include "material/vorratsanzeige.h"
+#include "view/sicht.h"
 
 namespace q3d {
 
@@ -17,6 +19,8 @@ constexpr const char* Liste = "ErgListe";
 constexpr const char* Knopf = "ErgUebernehmen";
 constexpr const char* TitelMoeglich = "Ergänzung";
 constexpr const char* TitelUnmoeglich = "Kein Kasten hält diese Steine";
+// Heads the stones of a partial addition that no box holds.
+constexpr const char* KeinKastenZeile = "Kein Kasten hält:";
 constexpr int BoxBreite = 236;
 constexpr Hoehenregel ErgaenzungRegel{41, 41, 10, 44};
 
@@ -25,6 +29,27 @@ std::int64_t SteineIn(int kasten) {
     for (int s = 0; s < KatalogGroesse; ++s)
         for (int c = 0; c < FarbZahl; ++c) n += KastenInhalt(s, c, kasten);
     return n;
+}
+
+// The task less what no box covers: the stones with a rest of their need
+// only, their items renumbered.
+ErgaenzungsAufgabe Deckbarer(const ErgaenzungsAufgabe& a, const std::vector<std::int32_t>& manko) {
+    ErgaenzungsAufgabe t;
+    std::vector<int> neu(a.Bedarf.size(), -1);
+    for (size_t i = 0; i < a.Bedarf.size(); ++i) {
+        const std::int32_t bleibt = a.Bedarf[i] - (i < manko.size() ? manko[i] : 0);
+        if (bleibt <= 0) continue;
+        neu[i] = static_cast<int>(t.Bedarf.size());
+        t.Bedarf.push_back(bleibt);
+    }
+    t.Kaesten = a.Kaesten;
+    for (ErgaenzungsKasten& k : t.Kaesten) {
+        std::vector<ErgaenzungsKasten::Posten> inhalt;
+        for (const ErgaenzungsKasten::Posten& p : k.Inhalt)
+            if (const int n = neu[static_cast<size_t>(p.Bedarf)]; n >= 0) inhalt.push_back({n, p.Anzahl});
+        k.Inhalt = std::move(inhalt);
+    }
+    return t;
 }
 
 }  // namespace
@@ -58,7 +83,16 @@ ErgaenzungsAufgabe ErgaenzungsAufgabeVon(const Programm& P, std::vector<std::pai
 ErgaenzungsLoesung ErgaenzungListe(Programm& P) {
     std::vector<std::pair<int, int>> paare;
     const ErgaenzungsAufgabe a = ErgaenzungsAufgabeVon(P, paare);
-    const ErgaenzungsLoesung l = ErgaenzungSuchen(a);
+    ErgaenzungsLoesung l = ErgaenzungSuchen(a);
+    // What no box can bring need not stop the boxes for the rest: they are
+    // searched for what the boxes can cover, and the rest is listed apart.
+    std::vector<std::int32_t> manko = l.Manko;
+    if (!l.Moeglich) {
+        ErgaenzungsLoesung teil = ErgaenzungSuchen(Deckbarer(a, manko));
+        teil.Manko = manko;
+        if (teil.Moeglich && teil.Kaesten > 0) l = std::move(teil);
+    }
+    const bool rest = std::any_of(manko.begin(), manko.end(), [](std::int32_t m) { return m > 0; });
     auto& tab = P.Material.MatTab;
     tab.clear();
     P.Material.ErgaenzungAnz = {};
@@ -72,16 +106,23 @@ ErgaenzungsLoesung ErgaenzungListe(Programm& P) {
                            std::to_string(n * a.Kaesten[static_cast<size_t>(b)].Steine)});
         }
         tab.push_back({"Ges.", std::to_string(l.Kaesten), std::to_string(l.Steine)});
-    } else {
-        tab.push_back({"Stein", "Manko"});
-        long long summe = 0;
-        for (size_t i = 0; i < paare.size(); ++i) {
-            if (l.Manko[i] == 0) continue;
-            tab.push_back({Steinlabel(paare[i].first, paare[i].second), std::to_string(l.Manko[i])});
-            summe += l.Manko[i];
-        }
-        tab.push_back({"Ges.", std::to_string(summe)});
+        if (!rest) return l;
+        tab.push_back({"", "", ""});
+        tab.push_back({KeinKastenZeile, "", ""});
     }
+    const size_t spalten = l.Moeglich ? 3 : 2;
+    auto zeile = [spalten](std::vector<std::string> z) {
+        z.resize(spalten);
+        return z;
+    };
+    tab.push_back(zeile({"Stein", "Manko"}));
+    long long summe = 0;
+    for (size_t i = 0; i < paare.size(); ++i) {
+        if (manko[i] == 0) continue;
+        tab.push_back(zeile({Steinlabel(paare[i].first, paare[i].second), std::to_string(manko[i])}));
+        summe += manko[i];
+    }
+    tab.push_back(zeile({"Ges.", std::to_string(summe)}));
     return l;
 }
 
@@ -114,8 +155,10 @@ void Ergaenzung1Click(Programm& P) {
     const int zeilen = static_cast<int>(P.Material.MatTab.size());
     ListeZeigen(P, Box, Liste, zeilen * ListenZeilenhoehe + 20, ErgaenzungRegel, false);
     P.Form1[Box].Text = l.Moeglich ? TitelMoeglich : TitelUnmoeglich;
-    P.Form1[Liste].Gitter.Spaltenbreiten = l.Moeglich ? std::vector<int>{100, 50, 50} : std::vector<int>{50, 50};
+    const std::vector<int> spalten = l.Moeglich ? std::vector<int>{100, 50, 50} : std::vector<int>{50, 50};
+    P.Form1[Liste].Gitter.Spaltenbreiten = spalten;
     P.Form1[Knopf].Aktiv = l.Moeglich;
+    FensterEinpassen(P, Box, Liste, BoxBreite, spalten, {"SchliessErgaenzung", Knopf});
 }
 
 void ErgUebernehmenClick(Programm& P) {
@@ -127,7 +170,9 @@ void ErgUebernehmenClick(Programm& P) {
     P.Form1[Box].Sichtbar = false;
     // An open selection group shows the new counts, so that its "X" keeps them.
     if (P.Form1[Elementname::Vorgabe].Sichtbar) Vorgabe1Click(P);
-    PaletteMarkieren(P);
+    // The title line names the new selection at once, the preview and the
+    // palette show the new stock.
+    VorratNeuZeichnen(P);
 }
 
 void SchliessErgaenzungClick(Programm& P) { P.Form1[Box].Sichtbar = false; }

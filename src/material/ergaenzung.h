@@ -21,9 +21,11 @@ inline constexpr const char* KeineFehlendenSteine = "Es fehlen keine Steine.";
 ErgaenzungsAufgabe ErgaenzungsAufgabeVon(const Programm& P, std::vector<std::pair<int, int>>& paare);
 
 // Builds the list into MatTab: the boxes to add ("Kasten", "Anzahl",
-// "Steine") with the total row, or, when no addition covers what is
-// missing, the stones that no box can still bring ("Stein", "Manko").
-// Remembers the addition for the take-over; returns the search's result.
+// "Steine") with the total row; stones that no box can still bring follow
+// apart under "Kein Kasten hält:" ("Stein", "Manko"). When no box helps at
+// all, only those stones are listed. Remembers the addition for the
+// take-over; the result is Moeglich when boxes were found, with the Manko
+// of the stones left over.
 ErgaenzungsLoesung ErgaenzungListe(Programm& P);
 
 // Adds the list window to the main window, hidden.

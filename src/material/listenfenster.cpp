@@ -1,5 +1,6 @@
 #include "material/listenfenster.h"
 
+#include <algorithm>
 #include <string>
 
 #include "material/bausteinliste.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr Hoehenregel DreiSpaltenRegel{41, 41, 10, 44};
 constexpr Hoehenregel UebrigRegel{41, 64, 10, 44};
 constexpr Hoehenregel VerbrauchRegel{41, 41, 10, 41};
+constexpr int DreiSpaltenBreite = 185;
+const std::vector<int> DreiSpalten{50, 50, 50};
+constexpr int VerbrauchBreite = 196;
 
 }  // namespace
 
@@ -86,6 +90,40 @@ void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehen
         for (size_t s = 0; s < tab[z].size(); ++s) g.Gitter.Zellen[z][s] = tab[z][s];
 }
 
+void FensterEinpassen(Programm& P, const char* box, const char* gitter, int boxBreite, const std::vector<int>& spalten,
+                      std::initializer_list<const char*> rechts) {
+    Element& b = P.Form1[box];
+    Element& g = P.Form1[gitter];
+    Gitterdaten& d = g.Gitter;
+    d.Spaltenbreiten.resize(static_cast<size_t>(d.Spalten), StandardSpaltenbreite);
+    Formulare* mass = P.io.formulare;
+    int mehr = 0;
+    for (size_t c = 0; c < d.Spaltenbreiten.size(); ++c) {
+        int breite = c < spalten.size() ? spalten[c] : StandardSpaltenbreite;
+        if (mass)
+            for (const auto& zeile : d.Zellen)
+                if (c < zeile.size()) breite = std::max(breite, mass->Zellbreite(zeile[c]));
+        mehr += breite - (c < spalten.size() ? spalten[c] : StandardSpaltenbreite);
+        d.Spaltenbreiten[c] = breite;
+    }
+    int neu = boxBreite + mehr;
+    // The caption (of the box itself) must end before the first button at
+    // the right edge.
+    if (mass && b.Art == Elementart::Gruppe && !b.Text.empty()) {
+        int knoepfe = 0;
+        for (const char* name : rechts)
+            if (const Element* k = P.Form1.Suchen(name)) knoepfe = std::max(knoepfe, b.Breite - k->x);
+        neu = std::max(neu, mass->Textbreite(b.Text, b.Fett) + 16 + knoepfe);
+    }
+    neu = std::max(boxBreite, std::min(neu, P.Form1.Breite - b.x - 30));
+    const int rand = b.Breite - g.Breite;
+    const int verschiebung = neu - b.Breite;
+    for (const char* name : rechts)
+        if (Element* k = P.Form1.Suchen(name)) k->x += verschiebung;
+    b.Breite = neu;
+    g.Breite = neu - rand;
+}
+
 namespace {
 
 void Hinweis(Programm& P, const char* text) { P.io.meldungen->Meldung(text); }
@@ -109,7 +147,7 @@ void MaterialAufbauen(Programm& P) {
                         SchliessUebrigClick});
     FensterAufbauen(f, {"Fehlt", "Fehlende Steine", "Fehl", "SchliessFehlt", 329, 35, 185, 153, 3, 50, false,
                         SchliessFehltClick});
-    FensterAufbauen(f, {Elementname::VerbrauchBox, "Verbrauch", Elementname::Verbrauch, "SchliessVerbrauch", 554, 0, 196, 153, 5, 34,
+    FensterAufbauen(f, {Elementname::VerbrauchBox, "Verbrauch", Elementname::Verbrauch, "SchliessVerbrauch", 554, 0, VerbrauchBreite, 153, 5, 34,
                         true, SchliessVerbrauchClick});
     f[Elementname::Verbrauch].Gitter.Spaltenbreiten.back() = 27;
     f[Elementname::Verbrauch].BeiZellwahl = VerbrauchSelectCell;
@@ -123,6 +161,7 @@ void Vorrat1Click(Programm& P) {
     if (!VorgabePruefen(P, "Für die Auflistung des Steineevorrats ist eine Materialvorgabe notwendig.")) return;
     const int n = VorratListe(P);
     ListeZeigen(P, "MatBox", "Mat", (n + 2) * ListenZeilenhoehe + 20, DreiSpaltenRegel, true);
+    FensterEinpassen(P, "MatBox", "Mat", DreiSpaltenBreite, DreiSpalten, {"SchliessMat"});
     VorratsdateiSchreiben(P);
 }
 
@@ -130,12 +169,14 @@ void brigeSteine1Click(Programm& P) {
     if (!VorgabePruefen(P, "Für die Auflistung der übrigen Steine ist eine Materialvorgabe notwendig.")) return;
     const int n = RestListe(P);
     ListeZeigen(P, "Uebrig", "Rest", (n + 2) * ListenZeilenhoehe + 20, UebrigRegel, false);
+    FensterEinpassen(P, "Uebrig", "Rest", DreiSpaltenBreite, DreiSpalten, {"SchliessUebrig"});
 }
 
 void fehlendeSteine1Click(Programm& P) {
     if (!VorgabePruefen(P, "Für die Auflistung der fehlenden Steine ist eine Materialvorgabe notwendig.")) return;
     const int n = FehlListe(P);
     ListeZeigen(P, "Fehlt", "Fehl", (n + 2) * ListenZeilenhoehe + 20, DreiSpaltenRegel, false);
+    FensterEinpassen(P, "Fehlt", "Fehl", DreiSpaltenBreite, DreiSpalten, {"SchliessFehlt"});
 }
 
 void Verbrauch1Click(Programm& P) {
@@ -145,9 +186,9 @@ void Verbrauch1Click(Programm& P) {
     }
     const int n = VerbrauchListe(P) - 1;
     ListeZeigen(P, Elementname::VerbrauchBox, Elementname::Verbrauch, (n + 3) * ListenZeilenhoehe + 5, VerbrauchRegel, true);
-    auto& breiten = P.Form1[Elementname::Verbrauch].Gitter.Spaltenbreiten;
-    breiten.assign(breiten.size(), 34);
+    std::vector<int> breiten(P.Form1[Elementname::Verbrauch].Gitter.Spaltenbreiten.size(), 34);
     if (breiten.size() == 5) breiten.back() = 27;
+    FensterEinpassen(P, Elementname::VerbrauchBox, Elementname::Verbrauch, VerbrauchBreite, breiten, {"SchliessVerbrauch"});
 }
 
 void SchliessMatClick(Programm& P) { Verbergen(P, "MatBox"); }

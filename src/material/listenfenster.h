@@ -3,13 +3,16 @@
 // the list's MatTab is copied.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "programm/programm.h"
 
 namespace q3d {
 
 inline constexpr int ListenZeilenhoehe = 18;
+inline constexpr int StandardSpaltenbreite = 64;
 inline constexpr const char* KeineGebautenSteine = "Es gibt keine gebauten Steine.";
 
 // One list window as it is laid out at start: the group box, its close
@@ -39,6 +42,15 @@ void FensterHoehe(Programm& P, const char* box, const char* gitter, int h, Hoehe
 // grid and shows the box; `linksOben` moves it to the top left corner first.
 void ListeZeigen(Programm& P, const char* box, const char* gitter, int h, Hoehenregel r, bool linksOben);
 
+// Fits a list window to the texts its grid shows, in the window's font:
+// every column at least as wide as its widest cell (the design widths
+// `spalten` where they suffice), the grid and its box `boxBreite` wider by
+// what the columns gained, the buttons named in `rechts` (those at the
+// box's right edge) moved along, and the box wide enough that its caption
+// ends before them. The box stays inside the main window; a grid wider
+// than that scrolls. Where nothing is measured the design layout stays.
+void FensterEinpassen(Programm& P, const char* box, const char* gitter, int boxBreite, const std::vector<int>& spalten,
+                      std::initializer_list<const char*> rechts);
 
 // Adds the material group boxes to the main window (hidden) and gives the
 // menu "Material" its actions.

@@ -15,6 +15,7 @@ namespace q3d {
 namespace {
 
 constexpr int SucheBreite = 212;
+const std::vector<int> SucheSpalten{38, 47, 33, 29, 27};
 constexpr int SpalteNr = 0, SpalteAnzahl = 2, SpalteMark = 3, SpalteZeige = 4;
 // Box h + 64 high, or the building view less 46 when it is below h + 96.
 constexpr Hoehenregel SucheRegel{96, 64, 46, 66};
@@ -45,7 +46,7 @@ void SteinsucheAufbauen(Formular& f) {
     f.Hinzufuegen(kopf);
 
     Element& g = f[Elementname::Steinort];
-    g.Gitter.Spaltenbreiten = {38, 47, 33, 29, 27};
+    g.Gitter.Spaltenbreiten = SucheSpalten;
     g.y = SucheRegel.g - 8;
     g.Hoehe = 153 - SucheRegel.g;
     g.BeiZellwahl = SteinortSelectCell;
@@ -129,6 +130,8 @@ void SteinortZeigen(Programm& P, int links) {
     }
     g.Zelle(0, r) = "Summe";
     g.Zelle(SpalteAnzahl, r) = std::to_string(summe);
+    FensterEinpassen(P, Elementname::Suchen, Elementname::Steinort, SucheBreite, SucheSpalten, {"SchliessSuchen"});
+    P.Form1[Elementname::SuchenKpf].Breite = box.Breite - 16;
 }
 
 void SteinortSelectCell(Programm& P, int spalte, int zeile) {

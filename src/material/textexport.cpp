@@ -1,5 +1,8 @@
 #include "material/textexport.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "files/steinzeilen.h"
 #include "platform/zeichensatz.h"
 
@@ -29,9 +32,26 @@ bool TabelleSchreiben(Programm& P, const std::string& name, const Tabelle& tab, 
 
 }  // namespace
 
+void DateiGemeldet(Programm& P, const std::string& name, bool geschrieben) {
+    Element* zeile = P.Form1.Suchen(StatuszeileName);
+    if (!zeile) return;
+    if (!geschrieben) {
+        zeile->Text.clear();
+        return;
+    }
+    std::error_code ec;
+    const std::filesystem::path voll = std::filesystem::absolute(name, ec);
+    zeile->Text = GeschriebenText + (ec ? name : voll.lexically_normal().string());
+}
+
 std::string VorratsdateiName(const Programm& P) { return ZeichenKuerzen(P.Titel + ".vor", 104); }
 
-bool VorratsdateiSchreiben(Programm& P) { return VorratsdateiSchreiben(P, VorratsdateiName(P)); }
+bool VorratsdateiSchreiben(Programm& P) {
+    const std::string name = VorratsdateiName(P);
+    const bool ok = VorratsdateiSchreiben(P, name);
+    DateiGemeldet(P, name, ok);
+    return ok;
+}
 
 bool VorratsdateiSchreiben(Programm& P, const std::string& name) {
     return TabelleSchreiben(P, name, P.Material.MatTab, 1, 3, 5, "");
@@ -42,7 +62,10 @@ std::string BausteinlisteDateiName(const Programm& P) {
 }
 
 bool BausteinlisteSchreiben(Programm& P, const Tabelle& liste) {
-    return BausteinlisteSchreiben(P, liste, BausteinlisteDateiName(P));
+    const std::string name = BausteinlisteDateiName(P);
+    const bool ok = BausteinlisteSchreiben(P, liste, name);
+    DateiGemeldet(P, name, ok);
+    return ok;
 }
 
 bool BausteinlisteSchreiben(Programm& P, const Tabelle& liste, const std::string& name) {

@@ -10,13 +10,22 @@
 
 namespace q3d {
 
+// The status line under the building view: where the menu's text files went.
+inline constexpr const char* StatuszeileName = "Statuszeile";
+inline constexpr const char* GeschriebenText = "Geschrieben: ";
+
+// The text of the status line (where the main window has one): the full
+// path of a file written, or nothing after a failed write.
+void DateiGemeldet(Programm& P, const std::string& name, bool geschrieben);
+
 // Name of the stock file: the building's title and ".vor", at most 104
 // characters.
 std::string VorratsdateiName(const Programm& P);
 
 // Writes the stock list in MatTab (as VorratListe left it) without its
-// header row: three cells a line, each right-aligned in 5 characters.
-// Returns false on failure.
+// header row: three cells a line, each right-aligned in 5 characters, into
+// the working directory; the status line names the file. Returns false on
+// failure.
 bool VorratsdateiSchreiben(Programm& P);
 // The same under another name (the command line's --stock).
 bool VorratsdateiSchreiben(Programm& P, const std::string& name);
@@ -26,8 +35,9 @@ bool VorratsdateiSchreiben(Programm& P, const std::string& name);
 std::string BausteinlisteDateiName(const Programm& P);
 
 // Writes a stone list, every row with both header rows and the total row:
-// each cell with a comma behind it, right-aligned in 8 characters. Returns
-// false on failure.
+// each cell with a comma behind it, right-aligned in 8 characters, into the
+// working directory; the status line names the file. Returns false on
+// failure.
 bool BausteinlisteSchreiben(Programm& P, const std::vector<std::vector<std::string>>& liste);
 // The same under another name (the command line's --stone-list).
 bool BausteinlisteSchreiben(Programm& P, const std::vector<std::vector<std::string>>& liste,

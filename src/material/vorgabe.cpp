@@ -5,6 +5,7 @@
 
 #include "material/vorrat.h"
 #include "material/vorratsanzeige.h"
+#include "view/sicht.h"
 
 namespace q3d {
 
@@ -175,7 +176,9 @@ void UebernehmenClick(Programm& P) {
         if (P.Form1[a.Name].Angekreuzt) KastenZaehlen(P, a.Kasten);
     P.Form1[Elementname::Vorgabe].Sichtbar = false;
     VorratBerechnen(P);
-    PaletteMarkieren(P);
+    // The stock figure of the preview, the palette's marks and the title
+    // line's selection follow at once.
+    VorratNeuZeichnen(P);
 }
 
 }  // namespace q3d

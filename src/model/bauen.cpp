@@ -63,7 +63,7 @@ void BauwerkVerwerfen(Programm& P) {
     for (Lgg& l : P.Lagen.Lagentabelle) l = Lgg{};
     P.Lagen.Lagenzahl = 1;
     VorgabeLoeschen(P);
-    ModellText(P);
+    VorschauZeichnen(P);
     BauwerkUnveraendert(P);
 }
 

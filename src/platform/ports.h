@@ -119,6 +119,8 @@ public:
     virtual ~Drucker() = default;
     // The print dialog; false when the user cancels.
     virtual bool Dialog() = 0;
+    // The file the dialog proposes when the user prints into a file.
+    virtual void Dateivorschlag(const std::string& pfad) { (void)pfad; }
     virtual int SeitenBreite() const = 0;  // device pixels
     virtual int SeitenHoehe() const = 0;
     // One page with the picture stretched into the rectangle (x1, y1)-(x2, y2).
@@ -171,6 +173,20 @@ public:
     virtual void ModalZeigen(const std::string& formularName) = 0;
     // The manual in a window of its own; without a screen there is none.
     virtual void HandbuchZeigen() {}
+    // The width in pixels that a grid column needs to show this text whole
+    // in the window's font, the cell's padding and grid line included; 0
+    // where nothing is measured (no window): the design widths stay.
+    virtual int Zellbreite(const std::string& text) {
+        (void)text;
+        return 0;
+    }
+    // The width of a caption in the window's font, bold or not; 0 where
+    // nothing is measured.
+    virtual int Textbreite(const std::string& text, bool fett) {
+        (void)text;
+        (void)fett;
+        return 0;
+    }
 };
 
 // The shared text file through which every file of the program is written

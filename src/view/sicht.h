@@ -52,6 +52,14 @@ void BildLoeschen(Bfl& sz);  // the image of sz
 void RefMarke(Programm& P, Bfl& sz, const Punkt& p);
 void TitelZeichnen(Programm& P);
 void ModellText(Programm& P);
+// The preview drawn anew from its faces, captions included: its captions
+// are drawn over the old ones, so a figure that got shorter, or a stock
+// line that went away, would otherwise leave the old text standing.
+void VorschauZeichnen(Programm& P);
+// After a change of the stock or the selection: the preview and, while it
+// is shown, the building view with its title line drawn anew from their
+// faces as they stand (nothing is rebuilt or ordered).
+void VorratNeuZeichnen(Programm& P);
 Farbwert FarbeBerechnen(int farbe, double h, double w);
 void FlaecheZeichnen(Leinwand& bild, const std::vector<Bildpunkt>& punkte, const Ex& kanten, Farbwert farbe);
 

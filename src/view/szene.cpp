@@ -405,7 +405,8 @@ void BauNeuAufbauen(Programm& P) {
     } else {
         LageplanZeigen(P);  // the plan is shown in place of the 3D view
     }
-    ModellText(P);
+    // Use counts change with the stones (delete, undo, attach, open).
+    VorschauZeichnen(P);
 }
 
 void ModellZeigen(Programm& P) {

@@ -322,6 +322,26 @@ void SzeneZeichnen(Programm& P, Bfl& sz) {
     if (&sz == &P.Sicht.SzBau) StandMerken(P, sz);
 }
 
+void VorschauZeichnen(Programm& P) {
+    if (!P.Sicht.SzModel.Bild) return;  // before the first activation
+    Bfl* alt = P.Sicht.AktSzene;
+    P.Sicht.AktSzene = &P.Sicht.SzModel;
+    SzeneZeichnen(P);
+    P.Sicht.AktSzene = alt;
+}
+
+void VorratNeuZeichnen(Programm& P) {
+    Bfl* alt = P.Sicht.AktSzene;
+    // The layer plan leaves the building scene unordered; its picture comes
+    // with the next redraw.
+    if (!P.Lagen.LageplanAktiv && P.Sicht.SzBau.Bild) {
+        P.Sicht.AktSzene = &P.Sicht.SzBau;
+        SzeneZeichnen(P);
+    }
+    P.Sicht.AktSzene = alt;
+    VorschauZeichnen(P);
+}
+
 void SzeneTeilweiseZeichnen(Programm& P, int ersteNeueFlaeche) {
     Bfl& sz = P.Sicht.SzBau;
     if (!StandPasst(P, sz, ersteNeueFlaeche)) {

@@ -291,42 +291,15 @@ private slots:
         QCOMPARE(t->rowCount(), 4);
     }
 
-    // The README's picture of a layer plan: a small house, its second course.
+    // The README's picture of a layer plan: the example building's third
+    // course, with the bridge over the door.
     void PictureForTheReadme() {
         const QByteArray ziel = qgetenv("Q3D_LAGEPLANFOTO");
         if (ziel.isEmpty()) QSKIP("Q3D_LAGEPLANFOTO not set");
         Programm& K = P();
-        constexpr int gelb = 0, rot = 1, blau = 2;
-        // First course: a ring of 8 x 6 stones with a door gap at the front.
-        Setzen(K, "6", 0, 0, 125, rot);
-        Setzen(K, "6", 100, 0, 125, rot);
-        Setzen(K, "5", 0, 0, 0, rot);
-        Setzen(K, "5", 100, 0, 0, rot);
-        Setzen(K, "1", 175, 0, 0, rot);
-        for (int i = 0; i < 4; ++i) {
-            Setzen(K, "1", 0, 0, 25 + i * 25, rot);
-            Setzen(K, "1", 175, 0, 25 + i * 25, rot);
-        }
-        // Second course in bond, blue at the corners.
-        Setzen(K, "1", 0, 25, 0, blau);
-        Setzen(K, "4", 25, 25, 0, gelb);
-        Setzen(K, "4", 100, 25, 0, gelb);
-        Setzen(K, "1", 150, 25, 0, gelb);
-        Setzen(K, "1", 175, 25, 0, blau);
-        Setzen(K, "1", 0, 25, 125, blau);
-        Setzen(K, "5", 25, 25, 125, gelb);
-        Setzen(K, "5", 100, 25, 125, gelb);
-        Setzen(K, "1", 175, 25, 125, blau);
-        Setzen(K, "4", 0, 25, 25, gelb, true);
-        Setzen(K, "4", 0, 25, 75, gelb, true);
-        Setzen(K, "5", 175, 25, 25, gelb, true);
-        Setzen(K, "1", 175, 25, 100, gelb);
-        BauZentrieren(K);
-        BauNeuAufbauen(K);
-        LageneinteilungErneuern(K);
-        K.Lagen.Lagentabelle[1].Alias = "Erdgeschoss";
-        K.Titel = "Gartenhaus";
-        K.Lagen.AktuelleLage = 2;
+        fenster->DateiOeffnen(QStringLiteral(Q3D_TESTDATEN "/../../docs/Gartenhaus.q3d"));
+        QCOMPARE(K.Titel, std::string("Gartenhaus"));
+        K.Lagen.AktuelleLage = 3;
         K.Lagen.LpMassstab = 2.6;
         LageplanZeigen(K);
         fenster->Abgleichen();
