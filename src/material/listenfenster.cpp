@@ -141,13 +141,13 @@ void Verbergen(Programm& P, const char* box) { P.Form1[box].Sichtbar = false; }
 void MaterialAufbauen(Programm& P) {
     Formular& f = P.Form1;
     VorgabeAufbauen(f);
-    FensterAufbauen(f, {"MatBox", "Steinevorrat", "Mat", "SchliessMat", 664, 152, 185, 177, 3, 50, false,
+    FensterAufbauen(f, {Elementname::MatBox, "Steinevorrat", Elementname::Mat, Elementname::SchliessMat, 664, 152, 185, 177, 3, 50, false,
                         SchliessMatClick});
-    FensterAufbauen(f, {"Uebrig", "Übrige Steine", "Rest", "SchliessUebrig", 0, 0, 185, 153, 3, 50, false,
+    FensterAufbauen(f, {Elementname::Uebrig, "Übrige Steine", Elementname::Rest, Elementname::SchliessUebrig, 0, 0, 185, 153, 3, 50, false,
                         SchliessUebrigClick});
-    FensterAufbauen(f, {"Fehlt", "Fehlende Steine", "Fehl", "SchliessFehlt", 329, 35, 185, 153, 3, 50, false,
+    FensterAufbauen(f, {Elementname::Fehlt, "Fehlende Steine", Elementname::Fehl, Elementname::SchliessFehlt, 329, 35, 185, 153, 3, 50, false,
                         SchliessFehltClick});
-    FensterAufbauen(f, {Elementname::VerbrauchBox, "Verbrauch", Elementname::Verbrauch, "SchliessVerbrauch", 554, 0, VerbrauchBreite, 153, 5, 34,
+    FensterAufbauen(f, {Elementname::VerbrauchBox, "Verbrauch", Elementname::Verbrauch, Elementname::SchliessVerbrauch, 554, 0, VerbrauchBreite, 153, 5, 34,
                         true, SchliessVerbrauchClick});
     f[Elementname::Verbrauch].Gitter.Spaltenbreiten.back() = 27;
     f[Elementname::Verbrauch].BeiZellwahl = VerbrauchSelectCell;
@@ -160,23 +160,23 @@ void MaterialAufbauen(Programm& P) {
 void Vorrat1Click(Programm& P) {
     if (!VorgabePruefen(P, "Für die Auflistung des Steineevorrats ist eine Materialvorgabe notwendig.")) return;
     const int n = VorratListe(P);
-    ListeZeigen(P, "MatBox", "Mat", (n + 2) * ListenZeilenhoehe + 20, DreiSpaltenRegel, true);
-    FensterEinpassen(P, "MatBox", "Mat", DreiSpaltenBreite, DreiSpalten, {"SchliessMat"});
+    ListeZeigen(P, Elementname::MatBox, Elementname::Mat, (n + 2) * ListenZeilenhoehe + 20, DreiSpaltenRegel, true);
+    FensterEinpassen(P, Elementname::MatBox, Elementname::Mat, DreiSpaltenBreite, DreiSpalten, {Elementname::SchliessMat});
     VorratsdateiSchreiben(P);
 }
 
 void brigeSteine1Click(Programm& P) {
     if (!VorgabePruefen(P, "Für die Auflistung der übrigen Steine ist eine Materialvorgabe notwendig.")) return;
     const int n = RestListe(P);
-    ListeZeigen(P, "Uebrig", "Rest", (n + 2) * ListenZeilenhoehe + 20, UebrigRegel, false);
-    FensterEinpassen(P, "Uebrig", "Rest", DreiSpaltenBreite, DreiSpalten, {"SchliessUebrig"});
+    ListeZeigen(P, Elementname::Uebrig, Elementname::Rest, (n + 2) * ListenZeilenhoehe + 20, UebrigRegel, false);
+    FensterEinpassen(P, Elementname::Uebrig, Elementname::Rest, DreiSpaltenBreite, DreiSpalten, {Elementname::SchliessUebrig});
 }
 
 void fehlendeSteine1Click(Programm& P) {
     if (!VorgabePruefen(P, "Für die Auflistung der fehlenden Steine ist eine Materialvorgabe notwendig.")) return;
     const int n = FehlListe(P);
-    ListeZeigen(P, "Fehlt", "Fehl", (n + 2) * ListenZeilenhoehe + 20, DreiSpaltenRegel, false);
-    FensterEinpassen(P, "Fehlt", "Fehl", DreiSpaltenBreite, DreiSpalten, {"SchliessFehlt"});
+    ListeZeigen(P, Elementname::Fehlt, Elementname::Fehl, (n + 2) * ListenZeilenhoehe + 20, DreiSpaltenRegel, false);
+    FensterEinpassen(P, Elementname::Fehlt, Elementname::Fehl, DreiSpaltenBreite, DreiSpalten, {Elementname::SchliessFehlt});
 }
 
 void Verbrauch1Click(Programm& P) {
@@ -188,12 +188,12 @@ void Verbrauch1Click(Programm& P) {
     ListeZeigen(P, Elementname::VerbrauchBox, Elementname::Verbrauch, (n + 3) * ListenZeilenhoehe + 5, VerbrauchRegel, true);
     std::vector<int> breiten(P.Form1[Elementname::Verbrauch].Gitter.Spaltenbreiten.size(), 34);
     if (breiten.size() == 5) breiten.back() = 27;
-    FensterEinpassen(P, Elementname::VerbrauchBox, Elementname::Verbrauch, VerbrauchBreite, breiten, {"SchliessVerbrauch"});
+    FensterEinpassen(P, Elementname::VerbrauchBox, Elementname::Verbrauch, VerbrauchBreite, breiten, {Elementname::SchliessVerbrauch});
 }
 
-void SchliessMatClick(Programm& P) { Verbergen(P, "MatBox"); }
-void SchliessUebrigClick(Programm& P) { Verbergen(P, "Uebrig"); }
-void SchliessFehltClick(Programm& P) { Verbergen(P, "Fehlt"); }
+void SchliessMatClick(Programm& P) { Verbergen(P, Elementname::MatBox); }
+void SchliessUebrigClick(Programm& P) { Verbergen(P, Elementname::Uebrig); }
+void SchliessFehltClick(Programm& P) { Verbergen(P, Elementname::Fehlt); }
 void SchliessVerbrauchClick(Programm& P) { Verbergen(P, Elementname::VerbrauchBox); }
 
 }  // namespace q3d

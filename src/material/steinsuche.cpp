@@ -31,7 +31,7 @@ Gitterdaten& Suchgitter(Programm& P) { return P.Form1[Elementname::Steinort].Git
 }  // namespace
 
 void SteinsucheAufbauen(Formular& f) {
-    FensterAufbauen(f, {Elementname::Suchen, "Lagen mit Stein", Elementname::Steinort, "SchliessSuchen", 328, 152, SucheBreite, 153, 5, 38,
+    FensterAufbauen(f, {Elementname::Suchen, "Lagen mit Stein", Elementname::Steinort, Elementname::SchliessSuchen, 328, 152, SucheBreite, 153, 5, 38,
                         true, SchliessSuchenClick});
     Element kopf;
     kopf.Name = Elementname::SuchenKpf;
@@ -130,7 +130,7 @@ void SteinortZeigen(Programm& P, int links) {
     }
     g.Zelle(0, r) = "Summe";
     g.Zelle(SpalteAnzahl, r) = std::to_string(summe);
-    FensterEinpassen(P, Elementname::Suchen, Elementname::Steinort, SucheBreite, SucheSpalten, {"SchliessSuchen"});
+    FensterEinpassen(P, Elementname::Suchen, Elementname::Steinort, SucheBreite, SucheSpalten, {Elementname::SchliessSuchen});
     P.Form1[Elementname::SuchenKpf].Breite = box.Breite - 16;
 }
 

@@ -324,21 +324,13 @@ void SzeneZeichnen(Programm& P, Bfl& sz) {
 
 void VorschauZeichnen(Programm& P) {
     if (!P.Sicht.SzModel.Bild) return;  // before the first activation
-    Bfl* alt = P.Sicht.AktSzene;
-    P.Sicht.AktSzene = &P.Sicht.SzModel;
-    SzeneZeichnen(P);
-    P.Sicht.AktSzene = alt;
+    SzeneZeichnen(P, P.Sicht.SzModel);
 }
 
 void VorratNeuZeichnen(Programm& P) {
-    Bfl* alt = P.Sicht.AktSzene;
     // The layer plan leaves the building scene unordered; its picture comes
     // with the next redraw.
-    if (!P.Lagen.LageplanAktiv && P.Sicht.SzBau.Bild) {
-        P.Sicht.AktSzene = &P.Sicht.SzBau;
-        SzeneZeichnen(P);
-    }
-    P.Sicht.AktSzene = alt;
+    if (!P.Lagen.LageplanAktiv && P.Sicht.SzBau.Bild) SzeneZeichnen(P, P.Sicht.SzBau);
     VorschauZeichnen(P);
 }
 
