@@ -81,6 +81,10 @@ struct Leser {
         else if (option == "--csv") o.Csv = wert;
         else if (option == "--export-obj") o.Obj = wert;
         else if (option == "--export-catalog") o.Katalog = wert;
+        else if (option == "--export-gltf") o.Gltf = wert;
+        else if (option == "--export-stl") o.Stl = wert;
+        else if (option == "--export-html") o.Html = wert;
+        else if (option == "--stone") o.Stein = wert;
         else if (option == "--save") o.Speichern = wert;
         else if (option == "--attach") o.Anbau = wert;
         else if (option == "--width" || option == "--height") {
@@ -113,13 +117,16 @@ struct Leser {
     static bool MitWert(const std::string& option) {
         static const std::set<std::string> optionen = {
             "--image", "--instructions", "--stone-list", "--stock", "--csv",     "--export-obj", "--export-catalog",
-            "--save",  "--attach",       "--width",      "--height", "--layer", "--refpoint",   "--boxes"};
+            "--save",  "--attach",       "--width",      "--height", "--layer", "--refpoint",   "--boxes",
+            "--export-gltf", "--export-stl", "--export-html", "--stone"};
         return optionen.count(option) > 0;
     }
 
     // Everything that can be wrong with the options together.
     bool Pruefen() {
         if (o.Lage && o.Bild.empty()) return Falsch(Zitat("--layer") + " gilt nur zusammen mit " + Zitat("--image") + ".");
+        if (!o.Stein.empty() && o.Stl.empty())
+            return Falsch(Zitat("--stone") + " gilt nur zusammen mit " + Zitat("--export-stl") + ".");
         if (o.GroesseGegeben && o.Bild.empty() && o.Anleitung.empty())
             return Falsch(Zitat(gesehen.count("--width") ? "--width" : "--height") + " gilt nur für Bilder (" +
                           Zitat("--image") + " oder " + Zitat("--instructions") + ").");
@@ -138,7 +145,8 @@ struct Leser {
             return Falsch(Zitat("--refpoint") + " gilt nur zusammen mit " + Zitat("--attach") + ".");
         const bool nurKatalog = o.Bild.empty() && o.Anleitung.empty() && o.Steinliste.empty() && o.Vorrat.empty() &&
                                 o.Csv.empty() && o.Obj.empty() && o.Speichern.empty() && !o.Kaesten &&
-                                o.Anbau.empty();
+                                o.Anbau.empty() && o.Gltf.empty() && o.Html.empty() &&
+                                (o.Stl.empty() || !o.Stein.empty());
         if (o.Datei.empty() && !nurKatalog) return Falsch("Es fehlt die Bauwerksdatei DATEI.q3d.");
         o.Art = Startart::Ausgeben;
         return true;
@@ -149,7 +157,7 @@ struct Leser {
 
 bool Aufrufoptionen::HatAusgabe() const {
     return !Bild.empty() || !Anleitung.empty() || !Steinliste.empty() || !Vorrat.empty() || !Csv.empty() ||
-           !Obj.empty() || !Katalog.empty() || !Speichern.empty();
+           !Obj.empty() || !Katalog.empty() || !Speichern.empty() || !Gltf.empty() || !Stl.empty() || !Html.empty();
 }
 
 Aufrufoptionen KommandozeileLesen(const std::vector<std::string>& argumente) {
@@ -242,6 +250,7 @@ std::string Kurzaufruf() {
     return "Aufruf: quirlo3d [DATEI.q3d]\n"
            "        quirlo3d AUSGABE… [OPTION…] DATEI.q3d\n"
            "        quirlo3d --export-catalog KATALOG.obj\n"
+           "        quirlo3d --export-stl STEIN.stl --stone NAME\n"
            "Alle Ausgaben und Optionen zeigt „quirlo3d --help“.\n";
 }
 
@@ -249,6 +258,7 @@ std::string Hilfetext() {
     return "Aufruf: quirlo3d [DATEI.q3d]\n"
            "        quirlo3d AUSGABE… [OPTION…] DATEI.q3d\n"
            "        quirlo3d --export-catalog KATALOG.obj\n"
+           "        quirlo3d --export-stl STEIN.stl --stone NAME\n"
            "\n"
            "Quirlo3D plant Bauwerke aus Quirlosteinen. Ohne Ausgabe öffnet es sein Fenster,\n"
            "mit DATEI.q3d gleich dieses Bauwerk. Mit einer oder mehreren Ausgaben schreibt es\n"
@@ -266,6 +276,12 @@ std::string Hilfetext() {
            "  --csv LISTE.csv               die Bausteinliste als CSV (UTF-8, Komma, Kopfzeile)\n"
            "  --export-obj MODELL.obj       die Steine als Wavefront-OBJ mit MTL-Datei, in mm\n"
            "  --export-catalog KATALOG.obj  alle 270 Steinarten als OBJ, in Katalogreihenfolge\n"
+           "  --export-gltf BAU.glb         das Bauwerk als glTF 2.0 (binär), ein Knoten je Stein\n"
+           "                                unter einem Knoten je Lage, in Metern\n"
+           "  --export-stl DATEI.stl        das Bauwerk als STL für den 3D-Druck, in mm\n"
+           "  --stone NAME                  mit --export-stl: nur diese Steinart (z. B. 95a)\n"
+           "  --export-html BAU.html        das Bauwerk als eine Webseite: 3D-Ansicht zum\n"
+           "                                Drehen, Lage für Lage mit Steinliste, ohne Netz\n"
            "  --save NEU.q3d                das Bauwerk neu speichern, wie „Speichern unter“\n"
            "\n"
            "Optionen:\n"

@@ -46,6 +46,9 @@ struct Aufrufoptionen {
     std::string Csv;           // --csv
     std::string Obj;           // --export-obj
     std::string Katalog;       // --export-catalog
+    std::string Gltf;          // --export-gltf
+    std::string Stl;           // --export-stl
+    std::string Html;          // --export-html
     std::string Speichern;     // --save
 
     // What the outputs are made of.
@@ -56,6 +59,7 @@ struct Aufrufoptionen {
     std::optional<Kastenwahl> Kaesten;  // --boxes, in box order
     std::string Anbau;                  // --attach
     std::optional<Punkt> Referenzpunkt; // --refpoint
+    std::string Stein;                  // --stone: with --export-stl, this stone type alone
 
     bool HatAusgabe() const;
 };
