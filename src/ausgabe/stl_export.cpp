@@ -83,10 +83,20 @@ std::string SteinFehltText(const std::string& name) {
     return "Einen Stein „" + name + "“ gibt es im Katalog nicht.";
 }
 
-bool StlSteinSchreiben(const std::string& name, const std::string& pfad, std::string& fehler) {
-    int index = -1;
+namespace {
+
+int Steinart(const std::string& name) {
     for (int i = 0; i < KatalogGroesse; ++i)
-        if (Katalog()[static_cast<size_t>(i)].Name == name && PlanVorhanden(i)) index = i;
+        if (Katalog()[static_cast<size_t>(i)].Name == name && PlanVorhanden(i)) return i;
+    return -1;
+}
+
+}  // namespace
+
+bool SteinartVorhanden(const std::string& name) { return Steinart(name) >= 0; }
+
+bool StlSteinSchreiben(const std::string& name, const std::string& pfad, std::string& fehler) {
+    const int index = Steinart(name);
     if (index < 0) {
         fehler = SteinFehltText(name);
         return false;

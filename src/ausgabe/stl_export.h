@@ -22,6 +22,8 @@ bool StlSchreiben(Programm& P, const std::string& pfad, std::string& fehler);
 // One stone type as the catalog builds it, by its catalog name ("95a");
 // false with a message for a name the catalog lacks.
 bool StlSteinSchreiben(const std::string& name, const std::string& pfad, std::string& fehler);
+// The catalog has a type of that whole name whose plan is designed.
+bool SteinartVorhanden(const std::string& name);
 // The text of a stone name the catalog lacks.
 std::string SteinFehltText(const std::string& name);
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "ausgabe/stl_export.h"
 #include "fenster/hauptfenster.h"
 #include "material/vorrat.h"
 #include "programm/lagen_zustand.h"
@@ -127,6 +128,7 @@ struct Leser {
         if (o.Lage && o.Bild.empty()) return Falsch(Zitat("--layer") + " gilt nur zusammen mit " + Zitat("--image") + ".");
         if (!o.Stein.empty() && o.Stl.empty())
             return Falsch(Zitat("--stone") + " gilt nur zusammen mit " + Zitat("--export-stl") + ".");
+        if (!o.Stein.empty() && !SteinartVorhanden(o.Stein)) return Falsch(SteinFehltText(o.Stein));
         if (o.GroesseGegeben && o.Bild.empty() && o.Anleitung.empty())
             return Falsch(Zitat(gesehen.count("--width") ? "--width" : "--height") + " gilt nur für Bilder (" +
                           Zitat("--image") + " oder " + Zitat("--instructions") + ").");
