@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "ausgabe/ausgaben.h"
 #include "ausgabe/gltf_export.h"
 #include "ausgabe/obj_export.h"
 #include "ausgabe/stl_export.h"
@@ -282,6 +283,62 @@ TEST(Webseite, SharedMeshesAndTextsThatCannotBreakOut) {
               std::string::npos)
         << daten;
     EXPECT_NE(daten.find("\"gesamt\":[[\"1g\",0,2],[\"1r\",1,1],[\"4b\",2,1]]"), std::string::npos) << daten;
+}
+
+// A building of 2500 stones fits a page of under 3 MB: the stones share
+// the meshes of their types and are placed by matrices.
+TEST(Webseite, LargeBuildingStaysSmall) {
+    Umgebung u;
+    Programm& P = Start(u);
+    GrossesBauwerk(P, 2500);
+    const std::string seite = WebseiteText(P);
+    EXPECT_LT(seite.size(), 3'000'000u);
+    EXPECT_EQ(seite.find("\"eigene\":[]") != std::string::npos, true);  // every stone an instance
+}
+
+// The items of "Datei" → "Exportieren" ask for the file under the
+// building's or the stone's name; a failure is shown with its reason,
+// a cancelled choice writes nothing.
+TEST(Exportmenue, AskForTheFileAndReportAFailure) {
+    struct Fall {
+        void (*klick)(Programm&);
+        std::string endung, name;
+    };
+    const std::vector<Fall> faelle = {{GltfExportieren1Click, "glb", "Haus"},
+                                      {StlExportieren1Click, "stl", "Haus"},
+                                      {StlSteinExportieren1Click, "stl", "95a"},
+                                      {WebseiteExportieren1Click, "html", "Haus"}};
+    for (const Fall& f : faelle) {
+        Arbeitsordner ordner;
+        Umgebung u;
+        Programm& P = Start(u);
+        Setzen(P, "1", 0, 0, 0, 0);
+        BSteineClick(P, "95a");
+        P.Titel = "Haus";
+        f.klick(P);  // cancelled
+        ASSERT_EQ(u.dateiwahl.gefragt.size(), 1u);
+        EXPECT_EQ(u.dateiwahl.gefragt[0].Erweiterung, f.endung);
+        EXPECT_EQ(u.dateiwahl.gefragt[0].Dateiname, f.name);
+        EXPECT_EQ(u.dateiwahl.gefragt[0].Filter, "*." + f.endung + "|*." + f.endung);
+        EXPECT_TRUE(OrdnerInhalt().empty());
+        u.dateiwahl.antworten = {"fehlt/a." + f.endung, "a." + f.endung};
+        f.klick(P);
+        ASSERT_EQ(u.meldungen.gezeigt.size(), 1u) << f.endung;
+        EXPECT_EQ(u.meldungen.gezeigt[0], "Ordner nicht gefunden (Datei fehlt/a." + f.endung + ")");
+        f.klick(P);
+        EXPECT_EQ(u.meldungen.gezeigt.size(), 1u) << u.meldungen.gezeigt.back();
+        EXPECT_EQ(OrdnerInhalt(), std::vector<std::string>{"a." + f.endung});
+    }
+}
+
+TEST(Exportmenue, StlOfTheCurrentStoneNeedsOne) {
+    Umgebung u;
+    Programm& P = Start(u);
+    P.Bauwerk[0].Stein = Stn{};
+    u.dateiwahl.antworten = {"a.stl"};
+    StlSteinExportieren1Click(P);
+    EXPECT_TRUE(u.dateiwahl.gefragt.empty());
+    EXPECT_EQ(u.meldungen.gezeigt, std::vector<std::string>{"Es ist kein Stein gewählt."});
 }
 
 }  // namespace

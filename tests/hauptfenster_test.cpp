@@ -67,17 +67,25 @@ TEST(Hauptfenster, ChosenStoneTakesTheCurrentColour) {
 TEST(Hauptfenster, MenuItemsInOrder) {
     Umgebung u;
     const auto& m = u.P->Menue;
-    ASSERT_EQ(m.size(), 41u);
+    ASSERT_EQ(m.size(), 45u);
     EXPECT_EQ(m.front().Punkt, "Öffnen");
     // The two exports stand after the program's own "Datei" items, before "Beenden".
     EXPECT_EQ(m[5].Punkt, "Anbau Baugruppe");
     EXPECT_EQ(m[6].Punkt, "Bauanleitung als PDF …");
     EXPECT_EQ(m[7].Punkt, "Bild exportieren …");
-    EXPECT_EQ(m[8].Punkt, "Beenden");
-    EXPECT_EQ(m[11].Punkt, "löschen");
+    // Then the 3D exports in the submenu "Exportieren".
+    const std::vector<std::string> exporte = {"glTF (.glb) …", "STL …", "STL des aktuellen Steins …", "Als Webseite …"};
+    for (size_t i = 0; i < exporte.size(); ++i) {
+        EXPECT_EQ(m[8 + i].Punkt, exporte[i]);
+        EXPECT_EQ(m[8 + i].Menue, "&Datei");
+        EXPECT_EQ(m[8 + i].Untermenue, "Exportieren");
+    }
+    EXPECT_EQ(m[12].Punkt, "Beenden");
+    EXPECT_EQ(m[12].Untermenue, "");
+    EXPECT_EQ(m[15].Punkt, "löschen");
     // The builder's helpers stand after the program's own items of their menus.
-    EXPECT_EQ(m[14].Punkt, "Prüfen");
-    EXPECT_EQ(m[38].Punkt, "Ergänzung …");
+    EXPECT_EQ(m[18].Punkt, "Prüfen");
+    EXPECT_EQ(m[42].Punkt, "Ergänzung …");
     EXPECT_EQ(m.back().Punkt, "Version");
     EXPECT_EQ(m.back().Menue, "Info");
 }

@@ -190,7 +190,15 @@ void Hauptfenster::MenueAufbauen() {
         const Menueintrag& m = P_->Menue[i];
         auto it = std::find_if(menues.begin(), menues.end(), [&](const auto& p) { return p.first == m.Menue; });
         if (it == menues.end()) it = menues.insert(menues.end(), {m.Menue, menuBar()->addMenu(Q(m.Menue))});
-        QAction* a = it->second->addAction(Q(m.Punkt));
+        QMenu* ziel = it->second;
+        if (!m.Untermenue.empty()) {
+            // A submenu stands where its first item comes in the table.
+            const std::string schluessel = m.Menue + "\n" + m.Untermenue;
+            auto u = std::find_if(menues.begin(), menues.end(), [&](const auto& p) { return p.first == schluessel; });
+            if (u == menues.end()) u = menues.insert(menues.end(), {schluessel, ziel->addMenu(Q(m.Untermenue))});
+            ziel = u->second;
+        }
+        QAction* a = ziel->addAction(Q(m.Punkt));
         a->setObjectName(Q(m.HandlerName));
         connect(a, &QAction::triggered, this, [this, i] {
             // A copy: the table must not move under the running handler.

@@ -92,6 +92,10 @@ enum class Befehl {
     AnbauBaugruppe,
     Bauanleitung,
     BildExportieren,
+    GltfExportieren,
+    StlExportieren,
+    StlSteinExportieren,
+    WebseiteExportieren,
     Beenden,
     Kopieren,
     Verschieben,
@@ -135,6 +139,7 @@ struct Menueintrag {
     std::string HandlerName;  // e.g. "Eingabe1Click"
     Handler Aktion;
     bool Aktiv = true;  // shown disabled while false
+    std::string Untermenue = "";  // the submenu of Menue the item sits in; empty: none
 };
 
 }  // namespace q3d
