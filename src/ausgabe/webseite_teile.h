@@ -1,7 +1,7 @@
 // The parts of the exported web page that the build takes from elsewhere
 // (tools/webseite-teile.py writes their definitions): three.js and its
 // OrbitControls from Debian's libjs-three, their licence, and the page
-// template src/ausgabe/webseite/seite.html.
+// template src/ausgabe/webseite.html.
 #pragma once
 
 #include <string_view>
