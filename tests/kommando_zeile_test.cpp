@@ -30,6 +30,9 @@ TEST(Kommandozeile, StartModes) {
         {{"--image", "a.png", "Haus.q3d"}, Startart::Ausgeben},
         {{"Haus.q3d", "--image=a.png"}, Startart::Ausgeben},
         {{"--export-catalog", "k.obj"}, Startart::Ausgeben},
+        {{"--export-stl", "s.stl", "--stone", "95a"}, Startart::Ausgeben},  // one stone needs no building
+        {{"--export-gltf", "b.glb", "Haus.q3d"}, Startart::Ausgeben},
+        {{"--export-html", "b.html", "Haus.q3d"}, Startart::Ausgeben},
         {{"--bogus"}, Startart::Falsch},
     };
     for (const Fall& f : faelle) EXPECT_EQ(Lesen(f.argumente).Art, f.art) << ::testing::PrintToString(f.argumente);
@@ -40,7 +43,8 @@ TEST(Kommandozeile, TakesEveryValue) {
         Lesen({"--image", "b.png", "--width", "640", "--height=480", "--layer", "2", "--instructions", "a.pdf",
                "--stone-list", "l.txt", "--stock", "v.vor", "--csv", "l.csv", "--export-obj", "m.obj",
                "--export-catalog", "k.obj", "--save", "n.q3d", "--boxes", "k6, 2xK6A ,NS8,K6", "--attach", "t.b3d",
-               "--refpoint", "-12.5,0,+3", "Haus.q3d"});
+               "--refpoint", "-12.5,0,+3", "--export-gltf", "g.glb", "--export-stl", "s.stl", "--stone", "K16x12",
+               "--export-html", "h.html", "Haus.q3d"});
     ASSERT_EQ(o.Art, Startart::Ausgeben) << o.Fehler;
     EXPECT_EQ(o.Datei, "Haus.q3d");
     EXPECT_EQ(o.Bild, "b.png");
@@ -55,6 +59,10 @@ TEST(Kommandozeile, TakesEveryValue) {
     EXPECT_EQ(o.Katalog, "k.obj");
     EXPECT_EQ(o.Speichern, "n.q3d");
     EXPECT_EQ(o.Anbau, "t.b3d");
+    EXPECT_EQ(o.Gltf, "g.glb");
+    EXPECT_EQ(o.Stl, "s.stl");
+    EXPECT_EQ(o.Stein, "K16x12");
+    EXPECT_EQ(o.Html, "h.html");
     ASSERT_TRUE(o.Referenzpunkt);
     EXPECT_EQ(o.Referenzpunkt->x, -12.5);
     EXPECT_EQ(o.Referenzpunkt->z, 3);
@@ -120,6 +128,12 @@ TEST(Kommandozeile, WrongCallsSayWhatIsWrong) {
         {{"--save", "n.q3d", "--attach", "t.b3d", "--refpoint", "inf,0,0", "H.q3d"},
          "„--refpoint“ braucht drei Zahlen X,Y,Z in Millimetern mit Punkt als Dezimalzeichen, nicht „inf,0,0“."},
         {{"--export-catalog", "k.obj", "--boxes", "K6"}, "Es fehlt die Bauwerksdatei DATEI.q3d."},
+        {{"--export-stl", "s.stl"}, "Es fehlt die Bauwerksdatei DATEI.q3d."},
+        {{"--export-gltf", "b.glb"}, "Es fehlt die Bauwerksdatei DATEI.q3d."},
+        {{"--export-html", "b.html"}, "Es fehlt die Bauwerksdatei DATEI.q3d."},
+        {{"--stone", "95a", "--export-obj", "m.obj", "H.q3d"}, "„--stone“ gilt nur zusammen mit „--export-stl“."},
+        {{"--export-stl", "s.stl", "--stone", "95A"}, "Einen Stein „95A“ gibt es im Katalog nicht."},
+        {{"--export-stl", "s.stl", "--stone", "K16x1"}, "Einen Stein „K16x1“ gibt es im Katalog nicht."},
     };
     for (const Fall& f : faelle) {
         const Aufrufoptionen o = Lesen(f.argumente);
@@ -160,7 +174,7 @@ TEST(Kastenwahl, ReadsKeysCountsAndRefusesTheRest) {
 
 TEST(Kommandozeile, HelpNamesEveryOption) {
     const std::string hilfe = Hilfetext();
-    ASSERT_GE(LangeOptionen().size(), 17u);
+    ASSERT_GE(LangeOptionen().size(), 21u);
     // Each option stands at the head of a line of the list, alone or after another.
     for (const Langoption& option : LangeOptionen())
         EXPECT_TRUE(hilfe.find(std::string("\n  ") + option.Name + " ") != std::string::npos ||

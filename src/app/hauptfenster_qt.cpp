@@ -206,14 +206,22 @@ void Hauptfenster::MenueAufbauen() {
             it = menues.insert(menues.end(), {m.Menue, menuBar()->addMenu(Q(m.Menue))});
             it->second->setToolTipsVisible(true);
         }
+        QMenu* ziel = it->second;
+        if (!m.Untermenue.empty()) {
+            // A submenu stands where its first item comes in the table.
+            const std::string schluessel = m.Menue + "\n" + m.Untermenue;
+            auto u = std::find_if(menues.begin(), menues.end(), [&](const auto& p) { return p.first == schluessel; });
+            if (u == menues.end()) u = menues.insert(menues.end(), {schluessel, ziel->addMenu(Q(m.Untermenue))});
+            ziel = u->second;
+        }
         QAction* a = nullptr;
         if (m.Id == Befehl::ZuletztGeoeffnet) {
-            QMenu* liste = it->second->addMenu(Q(m.Punkt));
+            QMenu* liste = ziel->addMenu(Q(m.Punkt));
             liste->setToolTipsVisible(true);
             zuletzt_->Einhaengen(liste);
             a = liste->menuAction();
         } else {
-            a = it->second->addAction(Q(m.Punkt));
+            a = ziel->addAction(Q(m.Punkt));
         }
         a->setObjectName(Q(m.HandlerName));
         if (!m.Kurzbefehl.empty()) a->setShortcut(QKeySequence(Q(m.Kurzbefehl), QKeySequence::PortableText));

@@ -1,6 +1,8 @@
-// The two items of the menu "Datei" that take a plan to the table: the
-// building instructions as PDF and the picture shown as PNG. They do what the
-// command line's --instructions and --image do, with a file chooser.
+// The items of the menu "Datei" that take a building elsewhere: the building
+// instructions as PDF, the picture shown as PNG, and in "Exportieren" the
+// building as glTF, as STL and as a web page and the current stone as STL.
+// They do what the command line's --instructions, --image, --export-gltf,
+// --export-stl and --export-html do, with a file chooser.
 #pragma once
 
 #include <string>
@@ -20,5 +22,11 @@ const Leinwand& GezeigtesBild(const Programm& P);
 
 void BauanleitungalsPDF1Click(Programm& P);  // "Bauanleitung als PDF …"
 void Bildexportieren1Click(Programm& P);     // "Bild exportieren …"
+void GltfExportieren1Click(Programm& P);     // "glTF (.glb) …"
+void StlExportieren1Click(Programm& P);      // "STL …": the building
+void StlSteinExportieren1Click(Programm& P); // "STL des aktuellen Steins …"
+void WebseiteExportieren1Click(Programm& P); // "Als Webseite …"
+
+inline constexpr const char* KeinSteinGewaehlt = "Es ist kein Stein gewählt.";
 
 }  // namespace q3d

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "ausgabe/netz.h"
 #include "ausgabe/utf8_datei.h"
 #include "view/sicht.h"
 
@@ -81,12 +82,13 @@ std::string ObjText(const std::vector<ObjObjekt>& objekte, const std::string& mt
     std::string t = "# Quirlo3D: " + titel + ", " + std::to_string(objekte.size()) + " Steine, Millimeter\n";
     t += "mtllib " + mtlName + "\n";
     size_t basis = 1;  // OBJ counts vertices from 1 over the whole file
+    Netzvorrat netze;
     for (const ObjObjekt& o : objekte) {
         t += "o " + o.Name + "\nusemtl " + FarbNamen[o.Stein.Farbe % 4] + "\n";
         for (const Punkt& p : o.Stein.Ecken) t += "v " + Zahl(p.x) + " " + Zahl(p.y) + " " + Zahl(-p.z) + "\n";
-        for (const Ex& flaeche : o.Stein.Flaechen) {
+        for (const std::vector<int>& flaeche : netze.Netz(o.Stein).Flaechen) {
             t += "f";
-            for (std::int32_t e : flaeche) t += " " + std::to_string(basis + static_cast<size_t>(EckeVon(e)));
+            for (const int e : flaeche) t += " " + std::to_string(basis + static_cast<size_t>(e));
             t += "\n";
         }
         basis += o.Stein.Ecken.size();

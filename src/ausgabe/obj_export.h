@@ -1,7 +1,8 @@
 // The building and the catalog as Wavefront OBJ with an MTL file: one object
 // per stone, the colours as materials, millimetres. Every vertex of a stone
 // is written in its stored order and every face as the stored polygon in its
-// corner order, not split into triangles. The building's z axis points away
+// corner order, not split into triangles, but with the vertices that lie on
+// its edges (netz.h), so that every stone is a closed mesh. The building's z axis points away
 // from the viewer, OBJ's towards him, so z is written negated: the model is
 // not mirrored and the faces keep facing outwards.
 #pragma once

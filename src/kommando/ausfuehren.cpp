@@ -3,7 +3,10 @@
 #include "ausgabe/anleitung.h"
 #include "ausgabe/ausgaben.h"
 #include "ausgabe/csv_export.h"
+#include "ausgabe/gltf_export.h"
 #include "ausgabe/obj_export.h"
+#include "ausgabe/stl_export.h"
+#include "ausgabe/webseite.h"
 #include "ausgabe/utf8_datei.h"
 #include "fenster/hauptfenster.h"
 #include "files/baugruppe_datei.h"
@@ -82,6 +85,12 @@ bool Listen(Programm& P, const Aufrufoptionen& o) {
     if (!o.Katalog.empty() &&
         !Geschrieben(P, ObjSchreiben(o.Katalog, KatalogObjekte(), "Katalog", fehler), fehler))
         return false;
+    if (!o.Gltf.empty() && !Geschrieben(P, GlbSchreiben(P, o.Gltf, fehler), fehler)) return false;
+    if (!o.Stl.empty()) {
+        const bool ok = o.Stein.empty() ? StlSchreiben(P, o.Stl, fehler) : StlSteinSchreiben(o.Stein, o.Stl, fehler);
+        if (!Geschrieben(P, ok, fehler)) return false;
+    }
+    if (!o.Html.empty() && !Geschrieben(P, WebseiteSchreiben(P, o.Html, fehler), fehler)) return false;
     return true;
 }
 

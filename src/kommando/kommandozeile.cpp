@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "ausgabe/stl_export.h"
 #include "fenster/hauptfenster.h"
 #include "kommando/version.h"
 #include "material/vorrat.h"
@@ -77,6 +78,10 @@ const std::vector<Eintrag>& Eintraege() {
         {{"--csv-excel", Optionsart::Ausgabe}, &A::CsvExcel},
         {{"--export-obj", Optionsart::MehrereDateien}, &A::Obj},
         {{"--export-catalog", Optionsart::MehrereDateien}, &A::Katalog, false},
+        {{"--export-gltf", Optionsart::Ausgabe}, &A::Gltf},
+        {{"--export-stl", Optionsart::Ausgabe}, &A::Stl},
+        {{"--export-html", Optionsart::Ausgabe}, &A::Html},
+        {{"--stone", Optionsart::Wert}, &A::Stein, false},
         {{"--save", Optionsart::Ausgabe}, &A::Speichern},
         {{"--layer", Optionsart::Wert}},
         {{"--width", Optionsart::Wert}},
@@ -177,6 +182,9 @@ struct Leser {
     // Everything that can be wrong with the options together.
     bool Pruefen() {
         if (o.Lage && o.Bild.empty()) return Falsch(Zitat("--layer") + " gilt nur zusammen mit " + Zitat("--image") + ".");
+        if (!o.Stein.empty() && o.Stl.empty())
+            return Falsch(Zitat("--stone") + " gilt nur zusammen mit " + Zitat("--export-stl") + ".");
+        if (!o.Stein.empty() && !SteinartVorhanden(o.Stein)) return Falsch(SteinFehltText(o.Stein));
         if (o.GroesseGegeben && o.Bild.empty() && o.Anleitung.empty())
             return Falsch(Zitat(gesehen.count("--width") ? "--width" : "--height") + " gilt nur für Bilder (" +
                           Zitat("--image") + " oder " + Zitat("--instructions") + ").");
@@ -209,8 +217,11 @@ struct Leser {
         if (o.Referenzpunkt && o.Anbau.empty())
             return Falsch(Zitat("--refpoint") + " gilt nur zusammen mit " + Zitat("--attach") + ".");
         bool brauchtBauwerk = o.Kaesten.has_value();
-        for (const Eintrag& e : Eintraege())
-            if (e.Feld && !(o.*e.Feld).empty() && e.BrauchtBauwerk) brauchtBauwerk = true;
+        for (const Eintrag& e : Eintraege()) {
+            // The STL of one stone type comes from the catalog alone.
+            const bool nurKatalog = e.Feld == &Aufrufoptionen::Stl && !o.Stein.empty();
+            if (e.Feld && !(o.*e.Feld).empty() && e.BrauchtBauwerk && !nurKatalog) brauchtBauwerk = true;
+        }
         if (o.Datei.empty() && brauchtBauwerk) return Falsch("Es fehlt die Bauwerksdatei DATEI.q3d.");
         o.Art = Startart::Ausgeben;
         return true;
@@ -355,6 +366,7 @@ std::string Kurzaufruf() {
     return "Aufruf: quirlo3d [DATEI.q3d]\n"
            "        quirlo3d AUSGABE… [OPTION…] DATEI.q3d\n"
            "        quirlo3d --export-catalog KATALOG.obj\n"
+           "        quirlo3d --export-stl STEIN.stl --stone NAME\n"
            "Alle Ausgaben und Optionen zeigt „quirlo3d --help“.\n";
 }
 
@@ -362,6 +374,7 @@ std::string Hilfetext() {
     return "Aufruf: quirlo3d [DATEI.q3d]\n"
            "        quirlo3d AUSGABE… [OPTION…] DATEI.q3d\n"
            "        quirlo3d --export-catalog KATALOG.obj\n"
+           "        quirlo3d --export-stl STEIN.stl --stone NAME\n"
            "\n"
            "Quirlo3D plant Bauwerke aus Quirlosteinen. Ohne Ausgabe öffnet es sein Fenster,\n"
            "mit DATEI.q3d gleich dieses Bauwerk. Mit einer oder mehreren Ausgaben schreibt es\n"
@@ -382,6 +395,12 @@ std::string Hilfetext() {
            "                                (Byte-Order-Mark, Semikolon, Dezimalkomma)\n"
            "  --export-obj MODELL.obj       die Steine als Wavefront-OBJ mit MTL-Datei, in mm\n"
            "  --export-catalog KATALOG.obj  alle 270 Steinarten als OBJ, in Katalogreihenfolge\n"
+           "  --export-gltf BAU.glb         das Bauwerk als glTF 2.0 (binär), ein Knoten je Stein\n"
+           "                                unter einem Knoten je Lage, in Metern\n"
+           "  --export-stl DATEI.stl        das Bauwerk als STL für den 3D-Druck, in mm\n"
+           "  --stone NAME                  mit --export-stl: nur diese Steinart (z. B. 95a)\n"
+           "  --export-html BAU.html        das Bauwerk als eine Webseite: 3D-Ansicht zum\n"
+           "                                Drehen, Lage für Lage mit Steinliste, ohne Netz\n"
            "  --save NEU.q3d                das Bauwerk neu speichern, wie „Speichern unter“\n"
            "\n"
            "Optionen:\n"

@@ -68,6 +68,9 @@ struct Aufrufoptionen {
     std::string CsvExcel;      // --csv-excel
     std::string Obj;           // --export-obj
     std::string Katalog;       // --export-catalog
+    std::string Gltf;          // --export-gltf
+    std::string Stl;           // --export-stl
+    std::string Html;          // --export-html
     std::string Speichern;     // --save
 
     Bildformat BildFormat = Bildformat::Png;  // from the extension of Bild
@@ -80,6 +83,7 @@ struct Aufrufoptionen {
     std::optional<Kastenwahl> Kaesten;  // --boxes, in box order
     std::string Anbau;                  // --attach
     std::optional<Punkt> Referenzpunkt; // --refpoint
+    std::string Stein;                  // --stone: with --export-stl, this stone type alone
 
     bool HatAusgabe() const;
 };

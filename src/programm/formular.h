@@ -94,6 +94,10 @@ enum class Befehl {
     AnbauBaugruppe,
     Bauanleitung,
     BildExportieren,
+    GltfExportieren,
+    StlExportieren,
+    StlSteinExportieren,
+    WebseiteExportieren,
     Beenden,
     Kopieren,
     Verschieben,
@@ -146,6 +150,7 @@ struct Menueintrag {
     // The key shown as the item's tooltip: its shortcut, or the key of the
     // window that does the same.
     std::string Tipp = {};
+    std::string Untermenue = "";  // the submenu of Menue the item sits in; empty: none
 };
 
 }  // namespace q3d

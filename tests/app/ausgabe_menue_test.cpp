@@ -17,6 +17,12 @@
 #include "app/testanwendung.h"
 #include "support/dateigrenze.h"
 #include "layers/lagenbox.h"
+#include "ausgabe/ausgaben.h"
+#include "ausgabe/gltf_export.h"
+#include "ausgabe/stl_export.h"
+#include "ausgabe/webseite.h"
+#include "fenster/hauptfenster.h"
+#include <QMenu>
 
 using q3d::app::Hauptfenster;
 using q3d::test::DateiWaehlen;
@@ -95,6 +101,51 @@ private slots:
         bild = QImage(plan);
         QCOMPARE(bild.size(), QSize(1105, 785));
         QCOMPARE(bild.convertToFormat(QImage::Format_RGB32), Bild(P().io.lageplan->Abbild()));
+    }
+
+    // The items of "Datei" → "Exportieren": each asks for its file under
+    // the building's (or the stone's) name and writes what the command
+    // line writes.
+    void ThreeDExportsFromTheSubmenu_data() {
+        QTest::addColumn<QString>("punkt");
+        QTest::addColumn<QString>("vorschlagSoll");
+        QTest::newRow("glTF") << "glTF (.glb) …" << "Haus.glb";
+        QTest::newRow("STL") << "STL …" << "Haus.stl";
+        QTest::newRow("STL of the stone") << "STL des aktuellen Steins …" << "95a.stl";
+        QTest::newRow("web page") << "Als Webseite …" << "Haus.html";
+    }
+
+    void ThreeDExportsFromTheSubmenu() {
+        QFETCH(QString, punkt);
+        QFETCH(QString, vorschlagSoll);
+        QAction* a = fenster->Menuepunkt("&Datei", punkt.toStdString());
+        QVERIFY(a);
+        auto* menue = qobject_cast<QMenu*>(a->parent());
+        QVERIFY(menue);
+        QCOMPARE(menue->title(), QStringLiteral("Exportieren"));
+        QVERIFY(menue->menuAction()->isVisible());
+        fenster->Aufrufen([](q3d::Programm& P) { q3d::BSteineClick(P, "95a"); });
+        QString vorschlag;
+        const QString pfad = ordner->filePath(QStringLiteral("aus.") + QFileInfo(vorschlagSoll).suffix());
+        DateiWaehlen(pfad, &vorschlag);
+        Menue(punkt.toUtf8().constData());
+        QCOMPARE(vorschlag, vorschlagSoll);
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray ist = f.readAll();
+        std::string soll;
+        fenster->Aufrufen([&](q3d::Programm& P) {
+            q3d::Netzvorrat netze;
+            if (punkt.startsWith("glTF")) soll = q3d::GlbDaten(q3d::BauteileSammeln(P, netze), P.Titel);
+            else if (punkt == "STL …") {
+                std::vector<const q3d::Stn*> steine;
+                for (int i = 1; i <= P.AnzSteine; ++i) steine.push_back(&P.Bauwerk[static_cast<size_t>(i)].Stein);
+                soll = q3d::StlDaten(steine, P.Titel);
+            } else if (punkt.startsWith("STL")) soll = q3d::StlDaten({&P.Bauwerk[0].Stein}, "95a");
+            else soll = q3d::WebseiteText(P);
+        });
+        QVERIFY(ist.size() > 84);
+        QVERIFY(ist == QByteArray::fromStdString(soll));
     }
 
     void InstructionsWithOnePagePerLayerWhileThePlanStays() {

@@ -208,11 +208,16 @@ private slots:
         for (QAction* m : menues) {
             const QList<QAction*> punkte = m->menu()->actions();
             for (QAction* a : punkte) {
-                QVERIFY(punkt < int(tabelle.size()));
-                QCOMPARE(m->text(), Q(tabelle[punkt].Menue));
-                QCOMPARE(a->text(), Q(tabelle[punkt].Punkt));
-                QCOMPARE(a->isEnabled(), tabelle[punkt].Aktiv);
-                ++punkt;
+                // A submenu holds the rows that name it, in their order.
+                const QList<QAction*> innen = a->menu() ? a->menu()->actions() : QList<QAction*>{a};
+                for (QAction* b : innen) {
+                    QVERIFY(punkt < int(tabelle.size()));
+                    QCOMPARE(m->text(), Q(tabelle[punkt].Menue));
+                    QCOMPARE(a->menu() ? a->text() : QString(), Q(tabelle[punkt].Untermenue));
+                    QCOMPARE(b->text(), Q(tabelle[punkt].Punkt));
+                    QCOMPARE(b->isEnabled(), tabelle[punkt].Aktiv);
+                    ++punkt;
+                }
             }
         }
         QCOMPARE(punkt, int(tabelle.size()));

@@ -55,6 +55,10 @@ std::optional<std::string> ZufallsDateiwahl::Oeffnen(const Dateifilter& f) {
 
 std::optional<std::string> ZufallsDateiwahl::Speichern(const Dateifilter& f) {
     if (Chance(z_, 0.1)) return std::nullopt;
+    // The exports (glTF, STL, the web page) are saved as their own kind of
+    // file, as a user does, not over a building.
+    if (f.Erweiterung != "b3d" && f.Erweiterung != "q3d" && f.Erweiterung != "pdf" && f.Erweiterung != "png")
+        return "Export." + f.Erweiterung;
     const auto& namen = f.Erweiterung == "b3d" ? GruppenNamen : BauwerkNamen;
     return namen[static_cast<size_t>(Wuerfel(z_, static_cast<int>(namen.size())))];
 }
