@@ -214,9 +214,10 @@ TEST(Kommandozeile, PrefixesOfLongOptions) {
         {{"--vers"}, Startart::Version, ""},
         {{"--h"}, Startart::Falsch, "Die Option „--h“ ist mehrdeutig; sie kann „--height“ oder „--help“ sein."},
         {{"--ex", "k.obj"}, Startart::Falsch,
-         "Die Option „--ex“ ist mehrdeutig; sie kann „--export-obj“ oder „--export-catalog“ sein."},
+         "Die Option „--ex“ ist mehrdeutig; sie kann „--export-obj“, „--export-catalog“, „--export-gltf“, "
+         "„--export-stl“ oder „--export-html“ sein."},
         {{"--s", "x", "H.q3d"}, Startart::Falsch,
-         "Die Option „--s“ ist mehrdeutig; sie kann „--stone-list“, „--stock“ oder „--save“ sein."},
+         "Die Option „--s“ ist mehrdeutig; sie kann „--stone-list“, „--stock“, „--stone“ oder „--save“ sein."},
         {{"--ima", "-", "H.q3d"}, Startart::Ausgeben, ""},
         {{"--ima"}, Startart::Falsch, "Der Option „--image“ fehlt ihr Wert."},
         {{"--image", "a.png", "--ima", "b.png", "H.q3d"}, Startart::Falsch, "„--image“ ist mehrfach angegeben."},
@@ -230,7 +231,7 @@ TEST(Kommandozeile, PrefixesOfLongOptions) {
         EXPECT_EQ(o.Fehler, f.fehler) << ::testing::PrintToString(f.argumente);
     }
     // The prefix fills the option it names; "--csv" is itself, not "--csv-excel".
-    Aufrufoptionen o = Lesen({"--instr=a.pdf", "--stone", "l.txt", "--csv", "a.csv", "--csv-e", "b.csv", "H.q3d"});
+    Aufrufoptionen o = Lesen({"--instr=a.pdf", "--stone-l", "l.txt", "--csv", "a.csv", "--csv-e", "b.csv", "H.q3d"});
     ASSERT_EQ(o.Art, Startart::Ausgeben) << o.Fehler;
     EXPECT_EQ(o.Anleitung, "a.pdf");
     EXPECT_EQ(o.Steinliste, "l.txt");

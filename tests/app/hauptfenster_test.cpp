@@ -208,12 +208,16 @@ private slots:
         for (QAction* m : menues) {
             const QList<QAction*> punkte = m->menu()->actions();
             for (QAction* a : punkte) {
-                // A submenu holds the rows that name it, in their order.
-                const QList<QAction*> innen = a->menu() ? a->menu()->actions() : QList<QAction*>{a};
+                // A submenu of the table holds the rows that name it, in
+                // their order ("Zuletzt geöffnet" is one row whose submenu
+                // lists buildings).
+                QVERIFY(punkt < int(tabelle.size()));
+                const bool zeilen = a->menu() && !tabelle[punkt].Untermenue.empty();
+                const QList<QAction*> innen = zeilen ? a->menu()->actions() : QList<QAction*>{a};
                 for (QAction* b : innen) {
                     QVERIFY(punkt < int(tabelle.size()));
                     QCOMPARE(m->text(), Q(tabelle[punkt].Menue));
-                    QCOMPARE(a->menu() ? a->text() : QString(), Q(tabelle[punkt].Untermenue));
+                    QCOMPARE(zeilen ? a->text() : QString(), Q(tabelle[punkt].Untermenue));
                     QCOMPARE(b->text(), Q(tabelle[punkt].Punkt));
                     QCOMPARE(b->isEnabled(), tabelle[punkt].Aktiv);
                     ++punkt;
