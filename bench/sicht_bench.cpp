@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fenster/hauptfenster.h"
+#include "ganz_sehen.h"
 #include "material/vorrat.h"
 #include "model/bauen.h"
 #include "model/setzen.h"
@@ -225,19 +226,7 @@ void Aufstellen(Programm& P, bool voll) {
         Burg(P, 44, 36, 60, 12, MaxSlots - 2);  // room for the one more stone
     else
         Burg(P, 30, 26, 40, 8, 5000);
-    Grenzen6 g = P.Bauwerk[1].Grenzen;
-    for (int i = 2; i <= P.AnzSteine; ++i) {
-        const Grenzen6& h = P.Bauwerk[static_cast<size_t>(i)].Grenzen;
-        g = {std::max(g.yMax, h.yMax), std::min(g.yMin, h.yMin), std::min(g.xMin, h.xMin),
-             std::max(g.xMax, h.xMax), std::min(g.zMin, h.zMin), std::max(g.zMax, h.zMax)};
-    }
-    const Punkt p0 = Trafo(P.Sicht.Projektion, {g.xMax, g.yMax, g.zMax});
-    const Punkt p1 = Trafo(P.Sicht.Projektion, {g.xMin, g.yMin, g.zMin});
-    const double zoom = 0.95 * std::min(BauBreite / (p0.x - p1.x), BauHoehe / (p1.y - p0.y));
-    Matrix z = Einheit;
-    z(0, 0) = z(1, 1) = z(2, 2) = zoom;
-    P.Sicht.SzBau.Matrix = MatMal(z, P.Sicht.Projektion);
-    BauZentrieren(P);
+    bench::GanzSehen(P);
 }
 
 // Built once per run and kept; each benchmark leaves it as it found it.

@@ -29,6 +29,7 @@
 #include "app/bild_widget.h"
 #include "app/hauptfenster_qt.h"
 #include "app/qt_leinwand.h"
+#include "../ganz_sehen.h"
 #include "fenster/hauptfenster.h"
 #include "files/bauwerk_datei.h"
 #include "layers/lagen.h"
@@ -86,23 +87,6 @@ void SteinStellen(Programm& P, int i, double x, double y, double z) {
     VerbautPlus(P, neu.Stein);
 }
 
-// Seen whole, as after zooming out and centring.
-void Einpassen(Programm& P) {
-    Grenzen6 g = P.Bauwerk[1].Grenzen;
-    for (int i = 2; i <= P.AnzSteine; ++i) {
-        const Grenzen6& h = P.Bauwerk[static_cast<size_t>(i)].Grenzen;
-        g = {std::max(g.yMax, h.yMax), std::min(g.yMin, h.yMin), std::min(g.xMin, h.xMin),
-             std::max(g.xMax, h.xMax), std::min(g.zMin, h.zMin), std::max(g.zMax, h.zMax)};
-    }
-    const Punkt p0 = Trafo(P.Sicht.Projektion, {g.xMax, g.yMax, g.zMax});
-    const Punkt p1 = Trafo(P.Sicht.Projektion, {g.xMin, g.yMin, g.zMin});
-    const double zoom = 0.95 * std::min(BauBreite / (p0.x - p1.x), BauHoehe / (p1.y - p0.y));
-    Matrix z = Einheit;
-    z(0, 0) = z(1, 1) = z(2, 2) = zoom;
-    P.Sicht.SzBau.Matrix = MatMal(z, P.Sicht.Projektion);
-    BauZentrieren(P);
-}
-
 // n stones in 16 layers of a square grid.
 void Bauwerk(Programm& P, int n) {
     const Masse m = TypMasse();
@@ -112,7 +96,7 @@ void Bauwerk(Programm& P, int n) {
         const int l = i / (k * k), r = (i % (k * k)) / k, c = i % k;
         SteinStellen(P, i, c * zelle, l * lage, r * zelle);
     }
-    Einpassen(P);
+    bench::GanzSehen(P);
 }
 
 // n stones side by side, all standing at the same height: one layer.
@@ -121,7 +105,7 @@ void EineLage(Programm& P, int n) {
     const int k = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
     const double zelle = m.breite + 2;
     for (int i = 0; i < n; ++i) SteinStellen(P, i, (i % k) * zelle, 0, (i / k) * zelle);
-    Einpassen(P);
+    bench::GanzSehen(P);
 }
 
 double MB(long kb) { return static_cast<double>(kb) / 1024; }

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <QtTest>
 #include <algorithm>
 
 namespace q3d::test {
@@ -74,6 +75,12 @@ inline QString Abweichung(const QImage& ist, const QImage& soll, const QString& 
 // Against the reference picture tests/data/bilder/NAME.png.
 inline QString ReferenzAbweichung(const QImage& ist, const QString& name) {
     return Abweichung(ist, QImage(QStringLiteral(Q3D_TESTDATEN "/bilder/") + name + QStringLiteral(".png")), name);
+}
+
+// A test that two drawings of one run are the same picture.
+inline void BilderGleich(const QImage& ist, const QImage& soll, const char* name) {
+    const QString abweichung = Abweichung(ist, soll, QString::fromLatin1(name));
+    QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
 }
 
 // The reference pictures are drawn with DejaVu Sans (tools/install-deps

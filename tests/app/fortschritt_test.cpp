@@ -54,11 +54,6 @@ void Aufstellen(Programm& P) {
     BauNeuAufbauen(P);
 }
 
-void Gleich(const QImage& ist, const QImage& soll, const char* name) {
-    const QString abweichung = test::Abweichung(ist, soll, QString::fromLatin1(name));
-    QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
-}
-
 }  // namespace
 
 class FortschrittTest : public QObject {
@@ -124,7 +119,7 @@ private slots:
         BauMouseDown(Q, Maustaste::Rechts, {}, 500, 400);
         BauMouseUp(Q, Maustaste::Rechts, {}, 500, 400);
         QVERIFY(P().Bauwerk[1].Stein.Ecken == Q.Bauwerk[1].Stein.Ecken);
-        Gleich(bau->grab().toImage(), bild.Bild(), "gedreht");
+        test::BilderGleich(bau->grab().toImage(), bild.Bild(), "gedreht");
     }
 
     void ALongComputationShowsTheBarMovingAndRunsNothingElse() {

@@ -24,11 +24,6 @@ namespace {
 // What a widget shows on screen.
 QImage Gezeigt(QWidget* w) { return w->grab().toImage(); }
 
-void Gleich(const QImage& ist, const QImage& soll, const char* name) {
-    const QString abweichung = test::Abweichung(ist, soll, QString::fromLatin1(name));
-    QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
-}
-
 }  // namespace
 
 class SichtTest : public QObject {
@@ -72,7 +67,7 @@ private slots:
         FormActivate(Q);
         Q.AktFarbe = 1;
         BSteineClick(Q, "4");
-        Gleich(gezeigt, model.Bild(), "vorschau");
+        test::BilderGleich(gezeigt, model.Bild(), "vorschau");
 
         // It is the shaded red brick with its captions: the front face in
         // its colour in the middle, dark text in the name's and the count's
@@ -113,7 +108,7 @@ private slots:
         // The whole view drawn anew shows the same.
         SzeneZeichnen(P(), P().Sicht.SzBau);
         bau->repaint();
-        Gleich(gezeigt, Gezeigt(bau), "bau");
+        test::BilderGleich(gezeigt, Gezeigt(bau), "bau");
         int vorn = 0;  // pixels of the yellow bricks' front faces
         for (int y = 0; y < gezeigt.height(); ++y)
             for (int x = 0; x < gezeigt.width(); ++x) vorn += gezeigt.pixelColor(x, y) == QColor(231, 215, 149);
