@@ -64,14 +64,14 @@ anleitung: build
 	$(BUILD)/quirlo3d --instructions $(BUILD)/Gartenhaus.pdf docs/Gartenhaus.q3d
 	pdftoppm -f 3 -l 3 -r 90 -png -singlefile $(BUILD)/Gartenhaus.pdf docs/anleitung
 
-# The README's picture of the example building as a web page, at layer 3,
+# The README's picture of the example building as a web page, at layer 6,
 # taken by headless Chromium.
 webseite: build
 	$(BUILD)/quirlo3d --export-html $(CURDIR)/$(BUILD)/Gartenhaus.html docs/Gartenhaus.q3d
 	profil=$$(mktemp -d) && chromium --headless --disable-gpu --enable-unsafe-swiftshader --no-first-run \
 		--disable-background-networking --disable-component-update --disable-sync $$( [ "$$(id -u)" -eq 0 ] && echo --no-sandbox ) \
 		--user-data-dir=$$profil --window-size=1200,700 --virtual-time-budget=5000 \
-		--screenshot=$(CURDIR)/docs/webseite.png "file://$(CURDIR)/$(BUILD)/Gartenhaus.html#lage=3" 2>/dev/null; \
+		--screenshot=$(CURDIR)/docs/webseite.png "file://$(CURDIR)/$(BUILD)/Gartenhaus.html#lage=6" 2>/dev/null; \
 		rm -rf $$profil
 
 # The README's picture of every stone type, drawn by the catalog picture test.

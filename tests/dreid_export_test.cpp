@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <numbers>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -46,6 +48,39 @@ std::string Validator(const std::string& dateien, int& rc, bool knoten = false) 
     return Befehl("node " + Quellen + "/tools/node/gltf-pruefen.js " + (knoten ? "--knoten " : "") + dateien, rc);
 }
 
+// A stone as the checker's --knoten line "S<TAB>name<TAB>mesh<TAB>box<TAB>
+// det<TAB>volume<TAB>normals" gives it; false for any other line.
+struct Knotenstein {
+    std::string name, netz;
+    std::array<double, 6> box{};
+    double det = 0, volumen = 0;
+    int falscheNormalen = -1;
+};
+// The building written as bau.glb, as the checker's --knoten sees it; empty
+// (and the test failed) when the file cannot be written or is not clean.
+std::string Knotenbericht(Programm& P) {
+    std::string fehler;
+    if (!GlbSchreiben(P, "bau.glb", fehler)) {
+        ADD_FAILURE() << fehler;
+        return "";
+    }
+    int rc = 0;
+    const std::string aus = Validator("bau.glb", rc, true);
+    if (rc == 0) return aus;
+    ADD_FAILURE() << aus;
+    return "";
+}
+
+bool KnotensteinLesen(const std::string& zeile, Knotenstein& k) {
+    if (zeile.rfind("S\t", 0) != 0) return false;
+    std::istringstream z(zeile.substr(2));
+    std::getline(z, k.name, '\t');
+    std::getline(z, k.netz, '\t');
+    for (double& x : k.box) z >> x;
+    z >> k.det >> k.volumen >> k.falscheNormalen;
+    return true;
+}
+
 // A building of n stones of many shaped types and all colours, every third
 // one turned by a quarter about the vertical, stacked in layers 110 mm apart,
 // 256 stones a layer.
@@ -71,6 +106,171 @@ void GrossesBauwerk(Programm& P, int n) {
         neu.Grenzen = GrenzenBerechnen(neu.Stein.Ecken);
     }
     BauNeuAufbauen(P);
+}
+
+// The bridges and the roof stones (the example's roof among them) turned
+// by quarters about each axis, by half a turn about the vertical (as on
+// the far slope of a roof), by quarters about two axes, and by odd angles,
+// each placed on its own, rounded as placing rounds.
+void GedrehteSteine(Programm& P) {
+    struct Drehung {
+        int achse;
+        double grad;
+    };
+    const std::vector<std::vector<Drehung>> drehungen = {
+        {}, {{1, 90}}, {{2, 90}}, {{2, 180}}, {{3, 90}}, {{3, -90}, {1, 180}}, {{2, 30}}, {{1, 37}, {3, 20}}, {{2, 45}}};
+    int k = 0;
+    for (const char* name : {"95", "170", "208", "309", "310", "311"})
+        for (const auto& folge : drehungen) {
+            Stn s = SteinErzeugen(KatalogIndex(name), static_cast<std::uint8_t>(k % 4));
+            for (const Drehung& d : folge) {
+                const double w = d.grad * std::numbers::pi / 180;
+                TrafoListe(s.Ecken, Drehmatrix(d.achse, std::sin(w), std::cos(w)), s.Ecken);
+            }
+            const Grenzen6 g = GrenzenBerechnen(s.Ecken);
+            const Punkt ziel{(k % 9) * 500.0, 0, (k / 9) * 500.0};
+            for (Punkt& p : s.Ecken)
+                p = {std::round((p.x - g.xMin + ziel.x) * 1000) / 1000, std::round((p.y - g.yMin) * 1000) / 1000,
+                     std::round((p.z - g.zMin + ziel.z) * 1000) / 1000};
+            ASSERT_TRUE(SteinAnfuegen(P, s));
+            SBw& neu = P.Bauwerk[static_cast<size_t>(P.AnzSteine)];
+            neu.Grenzen = GrenzenBerechnen(neu.Stein.Ecken);
+            ++k;
+        }
+    BauNeuAufbauen(P);
+}
+
+// Six times the volume the triangles of a mesh enclose, positive when they
+// face outwards in right-handed axes.
+double Volumen6(const Ep& e, const Steinnetz& netz) {
+    double v = 0;
+    for (const auto& f : netz.Dreiecke)
+        for (const auto& d : f) {
+            const Punkt& a = e[static_cast<size_t>(d[0])];
+            const Punkt& b = e[static_cast<size_t>(d[1])];
+            const Punkt& c = e[static_cast<size_t>(d[2])];
+            v += a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
+        }
+    return v;
+}
+
+// The volume of a placed stone's own mesh (mm³), right-handed.
+double EigenesVolumen(const Stn& s) {
+    const Steinnetz netz = NetzBilden(s.Ecken, s.Flaechen);
+    Ep e = NetzEcken(netz, s.Ecken);
+    for (Punkt& p : e) p = Rechtshaendig(p);
+    return Volumen6(e, netz) / 6;
+}
+
+void GartenhausLesen(Programm& P) { ASSERT_TRUE(BauwerkLesen(P, Quellen + "/docs/Gartenhaus.q3d")); }
+
+// The check run on the example building and on the turned stones, each in
+// a program of its own.
+template <typename F>
+void FuerGedrehteBauwerke(F pruefen) {
+    for (void (*bauen)(Programm&) : {GartenhausLesen, GedrehteSteine}) {
+        Umgebung u;
+        Programm& P = Start(u);
+        bauen(P);
+        pruefen(P);
+    }
+}
+
+// What the page and the glTF file share: each stone a copy of its type,
+// taken where it sits by a proper turn (det +1, no mirror) in right-handed
+// axes, the type's triangles then facing outwards there.
+TEST(DreidDaten, TurnedStonesAreProperTurnsOfTheirTypeFacingOutwards) {
+    FuerGedrehteBauwerke([](Programm& P) {
+        Netzvorrat netze;
+        const Bauteile teile = BauteileSammeln(P, netze);
+        ASSERT_GE(teile.Steine.size(), 54u);
+        for (const Bauteil& t : teile.Steine) {
+            ASSERT_TRUE(t.Kopie) << t.Name;
+            const Lage3 l = RechtshaendigeLage(t.Bewegung);
+            const auto& r = l.Drehung;
+            EXPECT_NEAR(Det3(r), 1, 1e-9) << t.Name;
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    EXPECT_NEAR(r[static_cast<size_t>(3 * i)] * r[static_cast<size_t>(3 * j)] +
+                                    r[static_cast<size_t>(3 * i + 1)] * r[static_cast<size_t>(3 * j + 1)] +
+                                    r[static_cast<size_t>(3 * i + 2)] * r[static_cast<size_t>(3 * j + 2)],
+                                i == j, 1e-9)
+                        << t.Name;
+            const Netzvorrat::Typ& typ = netze.TypVon(*t.Stein);
+            Ep e = NetzEcken(typ.Netz, typ.Stein.Ecken);
+            for (Punkt& p : e) {
+                const Punkt q = Rechtshaendig(p);
+                p = {r[0] * q.x + r[1] * q.y + r[2] * q.z + l.Versatz.x, r[3] * q.x + r[4] * q.y + r[5] * q.z + l.Versatz.y,
+                     r[6] * q.x + r[7] * q.y + r[8] * q.z + l.Versatz.z};
+            }
+            for (size_t i = 0; i < t.Stein->Ecken.size(); ++i) {
+                const Punkt soll = Rechtshaendig(t.Stein->Ecken[i]);
+                EXPECT_LT(std::hypot(e[i].x - soll.x, e[i].y - soll.y, e[i].z - soll.z), 0.01) << t.Name << " vertex " << i;
+            }
+            const double v = Volumen6(e, typ.Netz) / 6;
+            EXPECT_GT(v, 0) << t.Name;
+            // Placed vertices are rounded to a thousandth of a millimetre.
+            EXPECT_NEAR(v, EigenesVolumen(*t.Stein), 1e-4 * v) << t.Name;
+        }
+    });
+}
+
+// The page shows the layers below the one shown as the first instances of
+// each group, so a group lists its stones bottom up (the example's roof
+// stones are stored row by row across the layers); every placement is a
+// turn as the browser reads it, also by an odd angle.
+TEST(Webseite, GroupsListTheirStonesBottomUpPlacedByTurns) {
+    FuerGedrehteBauwerke([](Programm& P) {
+        Netzvorrat netze;
+        const std::string daten = WebseitenDaten(BauteileSammeln(P, netze), P.Titel);
+        const std::regex gruppe(R"re("m":\[([^\]]*)\],"lage":\[([^\]]*)\])re");
+        int gruppen = 0, steine = 0;
+        for (auto it = std::sregex_iterator(daten.begin(), daten.end(), gruppe); it != std::sregex_iterator(); ++it) {
+            ++gruppen;
+            std::vector<double> m;
+            std::vector<int> lagen;
+            for (std::istringstream z(std::regex_replace((*it)[1].str(), std::regex(","), " ")); z;) {
+                double x;
+                if (z >> x) m.push_back(x);
+            }
+            for (std::istringstream z(std::regex_replace((*it)[2].str(), std::regex(","), " ")); z;) {
+                int x;
+                if (z >> x) lagen.push_back(x);
+            }
+            ASSERT_EQ(m.size(), 12 * lagen.size());
+            EXPECT_TRUE(std::is_sorted(lagen.begin(), lagen.end())) << (*it)[2].str();
+            for (size_t s = 0; s < lagen.size(); ++s, ++steine) {
+                std::array<float, 9> r{};
+                for (size_t k = 0; k < 9; ++k) r[k] = static_cast<float>(m[12 * s + k]);
+                EXPECT_NEAR(Det3({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]}), 1, 1e-6) << (*it)[1].str();
+                for (size_t i = 0; i < 3; ++i)
+                    EXPECT_NEAR(std::hypot(r[3 * i], r[3 * i + 1], r[3 * i + 2]), 1, 1e-6) << (*it)[1].str();
+            }
+        }
+        EXPECT_GE(gruppen, 6);
+        EXPECT_EQ(steine, P.AnzSteine);
+    });
+}
+
+// The glTF file as a reader sees it: every stone, turned or not, by a
+// proper turn, its triangles facing outwards with normals that agree and
+// enclosing the stone's volume.
+TEST(GltfExport, TurnedStonesFaceOutwardsWithTheirVolume) {
+    FuerGedrehteBauwerke([](Programm& P) {
+        Arbeitsordner ordner;
+        std::istringstream ein(Knotenbericht(P));
+        int steine = 0;
+        for (std::string zeile; std::getline(ein, zeile);) {
+            Knotenstein k;
+            if (!KnotensteinLesen(zeile, k)) continue;
+            const int i = std::stoi(k.name.substr(k.name.find('_') + 1));
+            EXPECT_NEAR(k.det, 1, 1e-6) << zeile;
+            EXPECT_NEAR(k.volumen, EigenesVolumen(P.Bauwerk[static_cast<size_t>(i)].Stein), 1e-4 * k.volumen) << zeile;
+            EXPECT_EQ(k.falscheNormalen, 0) << zeile;
+            ++steine;
+        }
+        EXPECT_EQ(steine, P.AnzSteine);
+    });
 }
 
 TEST(GltfExport, ExampleAndLargeBuildingPassTheValidator) {
@@ -107,28 +307,17 @@ TEST(GltfExport, EveryStoneWhereTheBuildingHasItUnderItsLayer) {
     P.Bauwerk[7].Zustand = Geloescht;
     LagenAuffrischen(P);
     P.Lagen.Lagentabelle[1].Alias = "Dach \"oben\", Küche";
-    std::string fehler;
-    ASSERT_TRUE(GlbSchreiben(P, "bau.glb", fehler)) << fehler;
-    int rc = 0;
-    const std::string aus = Validator("bau.glb", rc, true);
-    ASSERT_EQ(rc, 0) << aus;
-
-    std::istringstream ein(aus);
+    std::istringstream ein(Knotenbericht(P));
     std::string zeile, lage;
     std::map<std::string, std::pair<std::string, std::array<double, 6>>> steine;
     std::vector<std::string> lagen;
     std::set<std::string> netze;
     while (std::getline(ein, zeile)) {
         if (zeile.rfind("L\t", 0) == 0) lagen.push_back(lage = zeile.substr(2));
-        if (zeile.rfind("S\t", 0) != 0) continue;
-        std::istringstream z(zeile.substr(2));
-        std::string name, netz;
-        std::getline(z, name, '\t');
-        std::getline(z, netz, '\t');
-        std::array<double, 6> box{};
-        for (double& x : box) z >> x;
-        steine[name] = {lage, box};
-        netze.insert(netz);
+        Knotenstein k;
+        if (!KnotensteinLesen(zeile, k)) continue;
+        steine[k.name] = {lage, k.box};
+        netze.insert(k.netz);
     }
     EXPECT_EQ(lagen, (std::vector<std::string>{"Lage 1", "Dach \"oben\", Küche", "Lage 3"}));
     ASSERT_EQ(steine.size(), 599u);

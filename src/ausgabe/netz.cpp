@@ -213,11 +213,12 @@ bool LageFinden(const Ep& typ, const Ep& gesetzt, Lage3& lage) {
     }
     if (Det3(r) <= 0) return false;  // a mirror image is no placed copy
     // Turns by quarters stay exact: what rounding leaves beside 0 and 1
-    // moves no vertex by a thousandth of a millimetre.
-    for (double& x : r) {
-        if (std::abs(x) < 1e-5) x = 0;
-        if (std::abs(std::abs(x) - 1) < 1e-5) x = x > 0 ? 1 : -1;
-    }
+    // moves no vertex by a thousandth of a millimetre. Only a whole such
+    // turn is snapped; a turn by another angle keeps every entry, as
+    // snapping some of them would leave it no turn (nor det 1).
+    const auto viertel = [](double x) { return std::abs(x) < 1e-5 || std::abs(std::abs(x) - 1) < 1e-5; };
+    if (std::all_of(r.begin(), r.end(), viertel))
+        for (double& x : r) x = std::abs(x) < 1e-5 ? 0 : x > 0 ? 1 : -1;
     const Punkt v{cg.x - (r[0] * ct.x + r[1] * ct.y + r[2] * ct.z), cg.y - (r[3] * ct.x + r[4] * ct.y + r[5] * ct.z),
                   cg.z - (r[6] * ct.x + r[7] * ct.y + r[8] * ct.z)};
     for (size_t i = 0; i < typ.size(); ++i) {

@@ -15,9 +15,11 @@ namespace q3d {
 
 namespace {
 
-// Millimetres to a thousandth, as stones are placed.
-std::string Zahl(double x) {
-    x = std::round(x * 1000) / 1000;
+// Millimetres to a thousandth, as stones are placed; the entries of a turn
+// finer, so that a turn by an odd angle stays one (det 1) as the browser
+// reads it in single precision.
+std::string Zahl(double x, double teile = 1000) {
+    x = std::round(x * teile) / teile;
     if (x == 0) x = 0;
     char puffer[64];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, x);
@@ -131,7 +133,13 @@ std::string WebseitenDaten(const Bauteile& teile, const std::string& titel) {
     std::vector<std::string> eigene;
     std::map<std::pair<int, int>, int> gesamt;
     std::vector<std::map<std::pair<int, int>, int>> jeLage(teile.Lagennamen.size());
-    for (const Bauteil& t : teile.Steine) {
+    // The page shows the layers below the one shown as the first instances
+    // of each group: its stones go in by layer, bottom up.
+    std::vector<const Bauteil*> vonUnten;
+    for (const Bauteil& t : teile.Steine) vonUnten.push_back(&t);
+    std::stable_sort(vonUnten.begin(), vonUnten.end(), [](const Bauteil* a, const Bauteil* b) { return a->Lage < b->Lage; });
+    for (const Bauteil* stein : vonUnten) {
+        const Bauteil& t = *stein;
         ++gesamt[{t.Typ, t.Farbe}];
         ++jeLage[static_cast<size_t>(t.Lage - 1)][{t.Typ, t.Farbe}];
         if (!t.Kopie) {
@@ -146,7 +154,7 @@ std::string WebseitenDaten(const Bauteile& teile, const std::string& titel) {
         }
         Gruppe& g = gruppen[{t.Typ, t.Farbe}];
         const Lage3 l = RechtshaendigeLage(t.Bewegung);
-        for (const double x : l.Drehung) g.m += (g.m.empty() ? "" : ",") + Zahl(x);
+        for (const double x : l.Drehung) g.m += (g.m.empty() ? "" : ",") + Zahl(x, 1e9);
         g.m += "," + Zahl(l.Versatz.x) + "," + Zahl(l.Versatz.y) + "," + Zahl(l.Versatz.z);
         g.lagen += (g.lagen.empty() ? "" : ",") + std::to_string(t.Lage);
     }

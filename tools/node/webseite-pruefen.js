@@ -6,7 +6,9 @@
 // the building is drawn in its stone colours, that the top layer shows
 // more of it than layer 1, that the slider changed the picture and the
 // listed stones, that the buttons step, and that the page made no network
-// request.
+// request. Then it steps up through every layer with the button: each shows
+// its own stones in their full colours, the layers below pale, and leaves
+// the border of the view to the background (nothing drawn across it).
 //   node tools/node/webseite-pruefen.js QUIRLO3D BAU.q3d [BILDORDNER]
 "use strict";
 const fs = require("fs");
@@ -95,6 +97,21 @@ function Auszaehlen(bild, farben) {
   return r;
 }
 
+// Pixels of the stones within the outer tenth of the picture at the top,
+// left and right, where the view, fitted to the building, shows only the
+// background (the bottom holds the hint and, seen from above, the front).
+function AmRand(bild) {
+  let n = 0;
+  const rx = Math.floor(bild.breite / 10), ry = Math.floor(bild.hoehe / 10);
+  for (let y = 0; y < bild.hoehe - ry; ++y)
+    for (let x = 0; x < bild.breite; ++x) {
+      if (x >= rx && x < bild.breite - rx && y >= ry) continue;
+      const i = (y * bild.breite + x) * 4;
+      if (bild.px[i] < 200 || bild.px[i + 1] < 200 || bild.px[i + 2] < 200) ++n;
+    }
+  return n;
+}
+
 function Unterschied(a, b) {
   let n = 0;
   for (let i = 0; i < a.px.length; i += 4)
@@ -114,8 +131,18 @@ async function main() {
     "--window-size=1200,800", "about:blank"];
   if (process.getuid && process.getuid() === 0) flaggen.unshift("--no-sandbox");
   const browser = spawn("chromium", flaggen, { stdio: ["ignore", "ignore", "pipe"] });
+  const beendet = new Promise((r) => browser.on("exit", r));
   const ende = () => { try { browser.kill("SIGKILL"); } catch (e) { /* gone */ } };
-  process.on("exit", () => { ende(); fs.rmSync(ordner, { recursive: true, force: true }); });
+  // The profile is removed once Chromium has ended: asked to close, it ends
+  // its helper processes too, which write there to the last.
+  const aufraeumen = async (schliessen) => {
+    await Promise.race([schliessen().catch(() => null), new Promise((r) => setTimeout(r, 5000))]);
+    const uhr = setTimeout(ende, 5000);
+    await beendet;
+    clearTimeout(uhr);
+    fs.rmSync(ordner, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  };
+  process.on("exit", ende);
   const wsAdresse = await new Promise((gut, schlecht) => {
     let text = "";
     const uhr = setTimeout(() => schlecht(new Error("Chromium meldet keinen DevTools-Anschluss")), 30000);
@@ -214,10 +241,26 @@ async function main() {
   const zurueck = await zustand();
   pruefe(zurueck.titel === `Lage ${oben.lagen - 1} von ${oben.lagen}`, `„<“ geht eine Lage zurück: „${zurueck.titel}“`);
 
+  // Every layer from the first up, stepped with the button.
+  await werten("document.getElementById('lage').value = '1', document.getElementById('lage').dispatchEvent(new Event('input')), 1");
+  for (let k = 1; k <= oben.lagen; ++k) {
+    if (k > 1) await werten("document.getElementById('weiter').click(), 1");
+    const st = await zustand();
+    if (st.titel !== `Lage ${k} von ${st.lagen}`) { pruefe(false, `„>“ führt zu Lage ${k}: „${st.titel}“`); break; }
+    const bild = await foto(`webseite-lage${k}.png`), z = Auszaehlen(bild, st.farben);
+    const fehlt = farbenIn(st.liste).filter((c) => z.voll[c] <= 100);
+    pruefe(fehlt.length === 0, `Lage ${k}: die Farben ihrer Steine voll gezeichnet${fehlt.length ? " (es fehlt Farbe " + fehlt.join(", ") + ")" : ""}`);
+    const blass = z.blass.reduce((a, b) => a + b, 0);
+    pruefe(k === 1 || blass > 200, `Lage ${k}: die Lagen darunter blass (${blass} Pixel)`);
+    const rand = AmRand(bild);
+    pruefe(rand < 50, `Lage ${k}: der Rand der Ansicht bleibt frei (${rand} Pixel)`);
+  }
+
   const fremde = anfragen.filter((u) => u.split("#")[0] !== adresse);
   pruefe(fremde.length === 0, `keine Anfrage ins Netz${fremde.length ? ": " + fremde.join(", ") : ""}`);
   const groesse = fs.statSync(seite).size;
   console.log(`Seite: ${groesse} Bytes`);
+  await aufraeumen(() => senden("Browser.close"));
   ws.close();
   console.log(`${bestanden} passed, ${durchgefallen} failed`);
   process.exit(durchgefallen === 0 ? 0 : 1);
