@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace q3d::app {
@@ -11,6 +12,14 @@ namespace {
 
 // The canvas sizes fonts in points at 96 dots per inch, whatever the screen.
 constexpr int BildDpm = 3780;
+
+// At a ratio of 1 the cosmetic pen draws the pixels right of and below the
+// line between two points. Above it, an outline is drawn apart from the
+// fill, with a pen one logical pixel wide along the line half a pixel
+// further right and down (Halb): it covers the same logical pixels, in
+// steps of device pixels. Fills stay where they are.
+constexpr QPointF Halb(0.5, 0.5);
+QPen FeinerStift() { return QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin); }
 
 QFont Bildschrift(int groesse, bool fett) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -39,11 +48,25 @@ QtLeinwand::QtLeinwand(int breite, int hoehe) : schrift_(Bildschrift(8, false)) 
 
 void QtLeinwand::Groesse(int breite, int hoehe) {
     if (maler_.isActive()) maler_.end();
-    bild_ = QImage(std::max(breite, 1), std::max(hoehe, 1), QImage::Format_RGB32);
+    breite_ = std::max(breite, 1);
+    hoehe_ = std::max(hoehe, 1);
+    // Whole device pixels that cover the logical picture.
+    const auto geraet = [this](int n) { return static_cast<int>(std::ceil(n * faktor_ - 1e-9)); };
+    bild_ = QImage(geraet(breite_), geraet(hoehe_), QImage::Format_RGB32);
+    bild_.setDevicePixelRatio(faktor_);
+    // Fonts are sized by the logical resolution, so a text is as wide in
+    // logical pixels at every ratio.
     bild_.setDotsPerMeterX(BildDpm);
     bild_.setDotsPerMeterY(BildDpm);
     bild_.fill(Qt::white);
     geaendert_ = true;
+}
+
+void QtLeinwand::Pixelfaktor(double faktor) {
+    faktor = std::max(faktor, 1.0);
+    if (faktor == faktor_) return;
+    faktor_ = faktor;
+    Groesse(breite_, hoehe_);
 }
 
 const QImage& QtLeinwand::Bild() {
@@ -71,8 +94,8 @@ void QtLeinwand::StiftUndPinsel(QPainter& p) const {
     p.setBrush(QFarbe(pinsel_));
 }
 
-int QtLeinwand::Breite() const { return bild_.width(); }
-int QtLeinwand::Hoehe() const { return bild_.height(); }
+int QtLeinwand::Breite() const { return breite_; }
+int QtLeinwand::Hoehe() const { return hoehe_; }
 void QtLeinwand::PinselFarbe(Farbwert c) { pinsel_ = c; }
 Farbwert QtLeinwand::AktPinselFarbe() const { return pinsel_; }
 void QtLeinwand::StiftSolide(bool solide) { solide_ = solide; }
@@ -84,7 +107,11 @@ void QtLeinwand::Rechteck(int x1, int y1, int x2, int y2) {
     if (r.isEmpty()) return;
     QPainter& p = Maler();
     p.fillRect(r, QFarbe(pinsel_));
-    if (solide_) {
+    if (solide_ && Fein()) {
+        p.setPen(FeinerStift());
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+    } else if (solide_) {
         p.setPen(QPen(Qt::black, 0));
         p.setBrush(Qt::NoBrush);
         // A one-pixel outline of a w x h rectangle spans w + 1 pixels in Qt.
@@ -98,8 +125,18 @@ void QtLeinwand::Polygon(const std::vector<Bildpunkt>& punkte) {
     poly.reserve(static_cast<qsizetype>(punkte.size()));
     for (const Bildpunkt& b : punkte) poly << QPoint(b.x, b.y);
     QPainter& p = Maler();
-    StiftUndPinsel(p);
+    if (!Fein()) {
+        StiftUndPinsel(p);
+        p.drawPolygon(poly, Qt::OddEvenFill);
+        return;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QFarbe(pinsel_));
     p.drawPolygon(poly, Qt::OddEvenFill);
+    if (!solide_) return;
+    p.setPen(FeinerStift());
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF(poly).translated(Halb));
 }
 
 void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
@@ -107,14 +144,25 @@ void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
     if (r.isEmpty()) return;
     QPainter& p = Maler();
     StiftUndPinsel(p);
-    p.drawEllipse(solide_ ? r.adjusted(0, 0, -1, -1) : r);
+    if (!solide_)
+        p.drawEllipse(r);
+    else if (!Fein())
+        p.drawEllipse(r.adjusted(0, 0, -1, -1));
+    else {
+        p.setPen(FeinerStift());
+        p.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
 }
 
 void QtLeinwand::BewegeZu(int x, int y) { stift_ = QPoint(x, y); }
 
 void QtLeinwand::LinieZu(int x, int y) {
     const QPoint ziel(x, y);
-    if (solide_) {
+    if (solide_ && Fein()) {
+        QPainter& p = Maler();
+        p.setPen(FeinerStift());
+        p.drawLine(QLineF(stift_, ziel).translated(Halb));
+    } else if (solide_) {
         QPainter& p = Maler();
         p.setPen(QPen(Qt::black, 0));
         p.drawLine(stift_, ziel);

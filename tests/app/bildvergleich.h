@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRect>
+#include <QSet>
 #include <QString>
 #include <QtTest>
 #include <algorithm>
@@ -81,6 +83,51 @@ inline QString ReferenzAbweichung(const QImage& ist, const QString& name) {
 inline void BilderGleich(const QImage& ist, const QImage& soll, const char* name) {
     const QString abweichung = Abweichung(ist, soll, QString::fromLatin1(name));
     QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
+}
+
+// A picture of pixel ratio 1 enlarged by a whole factor, every pixel a
+// block of faktor x faktor: what a scaled screen shows of a picture drawn
+// for a plain one.
+inline QImage Vergroessert(const QImage& b, int faktor) {
+    QImage g = Vergleichbar(b).scaled(b.size() * faktor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    g.setDevicePixelRatio(1);
+    return g;
+}
+
+// The blocks of faktor x faktor pixels, counted from the top left, whose
+// pixels are not all of one colour: edges finer than a logical pixel. An
+// enlarged picture has none.
+inline qsizetype FeineBloecke(const QImage& bild, int faktor) {
+    const QImage b = Vergleichbar(bild);
+    qsizetype n = 0;
+    for (int y = 0; y + faktor <= b.height(); y += faktor)
+        for (int x = 0; x + faktor <= b.width(); x += faktor) {
+            bool gleich = true;
+            for (int j = 0; j < faktor && gleich; ++j)
+                for (int i = 0; i < faktor && gleich; ++i) gleich = b.pixel(x + i, y + j) == b.pixel(x, y);
+            n += !gleich;
+        }
+    return n;
+}
+
+// The colours a picture uses.
+inline QSet<QRgb> Farben(const QImage& bild) {
+    const QImage b = Vergleichbar(bild);
+    QSet<QRgb> f;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) f.insert(b.pixel(x, y));
+    return f;
+}
+
+// The smallest rectangle within `bereich` that holds every pixel of the
+// colour; empty when there is none.
+inline QRect Farbrahmen(const QImage& bild, const QRect& bereich, QRgb farbe) {
+    const QImage b = Vergleichbar(bild);
+    QRect r;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            if (b.valid(x, y) && b.pixel(x, y) == (farbe | 0xff000000u)) r |= QRect(x, y, 1, 1);
+    return r;
 }
 
 // The reference pictures are drawn with DejaVu Sans (tools/install-deps
