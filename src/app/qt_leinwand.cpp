@@ -1,6 +1,8 @@
 #include "app/qt_leinwand.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -14,12 +16,29 @@ namespace {
 constexpr int BildDpm = 3780;
 
 // At a ratio of 1 the cosmetic pen draws the pixels right of and below the
-// line between two points. Above it, an outline is drawn apart from the
-// fill, with a pen one logical pixel wide along the line half a pixel
-// further right and down (Halb): it covers the same logical pixels, in
-// steps of device pixels. Fills stay where they are.
-constexpr QPointF Halb(0.5, 0.5);
-QPen FeinerStift() { return QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin); }
+// line between two points. Above it, a line is a stroke one logical pixel
+// wide along the line half a pixel further right and down, with square
+// ends: it covers the same logical pixels, in steps of device pixels, and
+// reaches no further than one pixel beyond its points, as a partial redraw
+// of the building view expects. The stroke is filled as a polygon: Qt's
+// line rasteriser gives other pixels where a clip cuts the line, a fill
+// gives the same ones with and without it.
+void Strich(QPainter& p, QPointF a, QPointF b) {
+    const QPointF halb(0.5, 0.5);
+    a += halb;
+    b += halb;
+    const QPointF d = b - a;
+    const double laenge = std::hypot(d.x(), d.y());
+    const QPointF u = laenge > 0 ? d * (0.5 / laenge) : QPointF(0.5, 0), n(-u.y(), u.x());
+    const QPointF ecken[4] = {a - u + n, b + u + n, b + u - n, a - u - n};
+    p.drawConvexPolygon(ecken, 4);
+}
+
+// The pen and brush for Strich.
+void Striche(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+}
 
 QFont Bildschrift(int groesse, bool fett) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -108,9 +127,9 @@ void QtLeinwand::Rechteck(int x1, int y1, int x2, int y2) {
     QPainter& p = Maler();
     p.fillRect(r, QFarbe(pinsel_));
     if (solide_ && Fein()) {
-        p.setPen(FeinerStift());
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        Striche(p);
+        const QPointF ecken[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+        for (int j = 0; j < 4; ++j) Strich(p, ecken[j], ecken[(j + 1) % 4]);
     } else if (solide_) {
         p.setPen(QPen(Qt::black, 0));
         p.setBrush(Qt::NoBrush);
@@ -134,9 +153,8 @@ void QtLeinwand::Polygon(const std::vector<Bildpunkt>& punkte) {
     p.setBrush(QFarbe(pinsel_));
     p.drawPolygon(poly, Qt::OddEvenFill);
     if (!solide_) return;
-    p.setPen(FeinerStift());
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF(poly).translated(Halb));
+    Striche(p);
+    for (qsizetype j = 0; j < poly.size(); ++j) Strich(p, poly[j], poly[(j + 1) % poly.size()]);
 }
 
 void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
@@ -149,8 +167,14 @@ void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
     else if (!Fein())
         p.drawEllipse(r.adjusted(0, 0, -1, -1));
     else {
-        p.setPen(FeinerStift());
-        p.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        // The ring of a pen one pixel wide, filled for the reason of Strich.
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(r);
+        QPainterPath kreis;
+        kreis.addEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        QPainterPathStroker ring;
+        ring.setWidth(1.0);
+        p.fillPath(ring.createStroke(kreis), Qt::black);
     }
 }
 
@@ -160,8 +184,8 @@ void QtLeinwand::LinieZu(int x, int y) {
     const QPoint ziel(x, y);
     if (solide_ && Fein()) {
         QPainter& p = Maler();
-        p.setPen(FeinerStift());
-        p.drawLine(QLineF(stift_, ziel).translated(Halb));
+        Striche(p);
+        Strich(p, stift_, ziel);
     } else if (solide_) {
         QPainter& p = Maler();
         p.setPen(QPen(Qt::black, 0));

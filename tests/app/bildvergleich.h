@@ -130,6 +130,31 @@ inline QRect Farbrahmen(const QImage& bild, const QRect& bereich, QRgb farbe) {
     return r;
 }
 
+// Empty when `zwei`, drawn at twice the pixel ratio of `eins`, is the same
+// picture, only sharp; otherwise says what is wrong. The same colours, no
+// smoothing: every colour of the plain picture, and beyond them only the
+// few pixels of a sliver of a face that the finer raster catches. The same
+// geometry: the pixels differ from the enlarged plain picture only along
+// slanted edges and in the glyphs, which are drawn anew at the finer
+// raster. Sharp: edges in steps of device pixels, not of two.
+inline QString Unscharf(const QImage& zwei, const QImage& eins, const QString& name) {
+    if (zwei.size() != eins.size() * 2)
+        return QStringLiteral("%1: %2x%3 is not twice %4x%5").arg(name).arg(zwei.width()).arg(zwei.height()).arg(eins.width()).arg(eins.height());
+    const QSet<QRgb> farben = Farben(eins);
+    if (!Farben(zwei).contains(farben)) return QStringLiteral("%1: colours of the plain picture are missing").arg(name);
+    const QImage z = Vergleichbar(zwei);
+    const double pixel = double(z.width()) * z.height();
+    qsizetype fremd = 0;
+    for (int y = 0; y < z.height(); ++y)
+        for (int x = 0; x < z.width(); ++x) fremd += !farben.contains(z.pixel(x, y));
+    if (fremd > pixel / 10000) return QStringLiteral("%1: %2 pixels in colours of their own").arg(name).arg(fremd);
+    const double anders = double(Unterschiede(zwei, Vergroessert(eins, 2))) / pixel;
+    if (anders >= 0.03) return QStringLiteral("%1: %2 of the pixels differ from the enlarged picture").arg(name).arg(anders);
+    const qsizetype fein = FeineBloecke(zwei, 2);
+    if (fein < 20) return QStringLiteral("%1: only %2 blocks finer than a logical pixel").arg(name).arg(fein);
+    return {};
+}
+
 // The reference pictures are drawn with DejaVu Sans (tools/install-deps
 // installs it). Empty when the application's font really is that font;
 // otherwise says which font the system gave instead, so that a test fails

@@ -41,31 +41,9 @@ QPoint Mitte(const std::vector<Bildpunkt>& punkte) {
     return {static_cast<int>(x / n), static_cast<int>(y / n)};
 }
 
-// Everything a picture at twice the resolution must share with the one of
-// a plain screen, and what makes it sharp.
-void WieAufEinfachemSchirm(const QImage& zwei, const QImage& eins, const char* name) {
-    QCOMPARE(zwei.size(), eins.size() * 2);
-    // The same colours, no smoothing: every colour of the plain picture, and
-    // beyond them only the few pixels of a sliver of a face that the finer
-    // raster catches.
-    const QSet<QRgb> farben = test::Farben(eins);
-    QVERIFY(test::Farben(zwei).contains(farben));
-    const QImage z = test::Vergleichbar(zwei);
-    qsizetype fremd = 0;
-    for (int y = 0; y < z.height(); ++y)
-        for (int x = 0; x < z.width(); ++x) fremd += !farben.contains(z.pixel(x, y));
-    QVERIFY2(fremd * 10000 <= qsizetype(z.width()) * z.height(),
-             qPrintable(QStringLiteral("%1: %2 pixels in colours of their own").arg(QLatin1String(name)).arg(fremd)));
-    // The same geometry: the pixels differ only along slanted edges and in
-    // the glyphs, which are drawn anew at the finer raster.
-    const QImage grob = test::Vergroessert(eins, 2);
-    const double anders = double(test::Unterschiede(zwei, grob)) / (double(zwei.width()) * zwei.height());
-    QVERIFY2(anders > 0 && anders < 0.03, qPrintable(QStringLiteral("%1: %2 of the pixels differ from the enlarged picture")
-                                                        .arg(QLatin1String(name))
-                                                        .arg(anders)));
-    // Sharp: edges in steps of device pixels, not of two.
-    const qsizetype fein = test::FeineBloecke(zwei, 2);
-    QVERIFY2(fein > 200, qPrintable(QStringLiteral("%1: %2 blocks finer than a logical pixel").arg(QLatin1String(name)).arg(fein)));
+void Scharf(const QImage& zwei, const QImage& eins, const char* name) {
+    const QString abweichung = test::Unscharf(zwei, eins, QString::fromLatin1(name));
+    QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
 }
 
 // Texts as wide and high as on a plain screen: the black ink of `bereich`
@@ -214,8 +192,8 @@ private slots:
         ZurueckAufDiesemSchirm();
         test::BilderGleich(Leinwand("Bau").Bild(), bau, "bau_wieder");
         test::BilderGleich(Leinwand("Model").Bild(), model, "model_wieder");
-        WieAufEinfachemSchirm(bau, eins["Bau"], "Bau");
-        WieAufEinfachemSchirm(model, eins["Model"], "Model");
+        Scharf(bau, eins["Bau"], "Bau");
+        Scharf(model, eins["Model"], "Model");
         // Inside the pictures' frames: the title, the preview's captions.
         TextWieAufEinfachemSchirm(bau, eins["Bau"], QRect(2, 2, 500, 28));
         TextWieAufEinfachemSchirm(model, eins["Model"], QRect(2, 2, 322, 26));
@@ -226,7 +204,7 @@ private slots:
         ZurueckAufDiesemSchirm();
         test::BilderGleich(Leinwand("Lageplan").Bild(), plan, "lageplan_wieder");
         QVERIFY(P().Lagen.LageplanAktiv);
-        WieAufEinfachemSchirm(plan, eins["Lageplan"], "Lageplan");
+        Scharf(plan, eins["Lageplan"], "Lageplan");
         Klicken("SchliessLp");
         test::BilderGleich(Leinwand("Bau").Bild(), bau, "bau_nach_plan");
     }
