@@ -136,7 +136,9 @@ inline QRect Farbrahmen(const QImage& bild, const QRect& bereich, QRgb farbe) {
 // few pixels of a sliver of a face that the finer raster catches. The same
 // geometry: the pixels differ from the enlarged plain picture only along
 // slanted edges and in the glyphs, which are drawn anew at the finer
-// raster. Sharp: edges in steps of device pixels, not of two.
+// raster. Lines as wide: four times the black pixels, as many as the
+// plain picture's lines and glyphs cover. Sharp: edges in steps of device
+// pixels, not of two.
 inline QString Unscharf(const QImage& zwei, const QImage& eins, const QString& name) {
     if (zwei.size() != eins.size() * 2)
         return QStringLiteral("%1: %2x%3 is not twice %4x%5").arg(name).arg(zwei.width()).arg(zwei.height()).arg(eins.width()).arg(eins.height());
@@ -150,6 +152,14 @@ inline QString Unscharf(const QImage& zwei, const QImage& eins, const QString& n
     if (fremd > pixel / 10000) return QStringLiteral("%1: %2 pixels in colours of their own").arg(name).arg(fremd);
     const double anders = double(Unterschiede(zwei, Vergroessert(eins, 2))) / pixel;
     if (anders >= 0.03) return QStringLiteral("%1: %2 of the pixels differ from the enlarged picture").arg(name).arg(anders);
+    qsizetype schwarz = 0, schwarzEins = 0;
+    const QImage e = Vergleichbar(eins);
+    for (int y = 0; y < z.height(); ++y)
+        for (int x = 0; x < z.width(); ++x) schwarz += z.pixel(x, y) == 0xff000000u;
+    for (int y = 0; y < e.height(); ++y)
+        for (int x = 0; x < e.width(); ++x) schwarzEins += e.pixel(x, y) == 0xff000000u;
+    if (schwarz < 3.5 * schwarzEins || schwarz > 4.5 * schwarzEins)
+        return QStringLiteral("%1: %2 black pixels, the plain picture %3").arg(name).arg(schwarz).arg(schwarzEins);
     const qsizetype fein = FeineBloecke(zwei, 2);
     if (fein < 20) return QStringLiteral("%1: only %2 blocks finer than a logical pixel").arg(name).arg(fein);
     return {};
