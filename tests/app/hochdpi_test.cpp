@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QtTest>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@ QPoint Mitte(const std::vector<Bildpunkt>& punkte) {
     return {static_cast<int>(x / n), static_cast<int>(y / n)};
 }
 
+// The same picture, only sharp (test::Unscharf says what that asks).
 void Scharf(const QImage& zwei, const QImage& eins, const char* name) {
     const QString abweichung = test::Unscharf(zwei, eins, QString::fromLatin1(name));
     QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
