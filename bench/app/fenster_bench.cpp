@@ -486,6 +486,23 @@ void BM_Lageplan(benchmark::State& state) {
     p.fenster->Aufrufen(SchliessLpClick);
 }
 
+// The building view drawn whole on the window's own canvas at the pixel
+// ratio of a doubled screen and of a plain one, in turn; JeEinfach: the
+// time at ratio 2 against the time at ratio 1 of the same run.
+void BM_ZeichnenFein(benchmark::State& state) {
+    Platz& p = PlatzFuer(static_cast<int>(state.range(0)));
+    app::QtLeinwand& bau = p.Leinwand("Bau");
+    double fein = 0, einfach = 0;
+    for (auto _ : state) {
+        bau.Pixelfaktor(2);
+        fein += Zeichnen(p);
+        bau.Pixelfaktor(1);
+        einfach += Zeichnen(p);
+    }
+    state.counters["Flaechen"] = p.P().Sicht.SzBau.AnzFl;
+    state.counters["JeEinfach"] = fein / einfach;
+}
+
 void Groessen(benchmark::internal::Benchmark* b) {
     for (int n : {1000, 5000, 9998}) b->Args({n, 0});
 }
@@ -507,6 +524,7 @@ BENCHMARK(BM_Oeffnen)->Apply(GroessenUndEinFaden)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_KommandozeileBild)->Apply(Groessen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Setzen)->Args({1000, 1})->Args({5000, 1})->Args({9998, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Setzen)->Args({1000, 0})->Args({5000, 0})->Args({9998, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ZeichnenFein)->Apply(Groessen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Lageplan)->Arg(2000)->Arg(9999)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "app/eingabe.h"
@@ -19,10 +21,12 @@ void BildWidget::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::white);
         return;
     }
-    // Logical pixel for picture pixel; on a scaled screen Qt enlarges it
-    // without smoothing, so edges stay sharp.
+    // The picture at its logical size; until it is drawn anew at the
+    // screen's ratio Qt scales it without smoothing.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QPoint(0, 0), leinwand_->Bild());
+    if (faktor_ && leinwand_->Pixelfaktor() != std::max(devicePixelRatioF(), 1.0))
+        QTimer::singleShot(0, this, [this] { faktor_(); });
 }
 
 void BildWidget::Melden(QMouseEvent* e, bool runter) {

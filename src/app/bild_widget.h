@@ -1,5 +1,7 @@
 // An image of the window (Bau, Model, Lageplan): shows the picture its
-// canvas holds 1:1 at logical size and reports mouse presses and releases.
+// canvas holds at logical size, device pixel for device pixel while the
+// canvas has the screen's pixel ratio, and reports mouse presses and
+// releases in logical pixels.
 #pragma once
 
 #include <QWidget>
@@ -18,6 +20,9 @@ public:
 
     BildWidget(QtLeinwand* leinwand, QWidget* eltern);
     void MausMelden(Maus m) { maus_ = std::move(m); }
+    // Called after a paint that found the canvas at another pixel ratio
+    // than the screen (the window moved to another screen).
+    void FaktorMelden(std::function<void()> f) { faktor_ = std::move(f); }
     QtLeinwand* Leinwand() const { return leinwand_; }
 
 protected:
@@ -30,6 +35,7 @@ private:
     void Melden(QMouseEvent* e, bool runter);
     QtLeinwand* leinwand_;
     Maus maus_;
+    std::function<void()> faktor_;
 };
 
 }  // namespace q3d::app

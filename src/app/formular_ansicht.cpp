@@ -248,6 +248,7 @@ void FormularAnsicht::Anlegen(size_t i) {
             b->MausMelden([this, name = e.Name](bool runter, Maustaste t, Umschalt u, int x, int y) {
                 if (a_.maus) a_.maus(name, runter, t, u, x, y);
             });
+            b->FaktorMelden(a_.pixelfaktor);
             w = b;
             break;
         }

@@ -31,6 +31,8 @@ public:
         std::function<QtLeinwand*(const std::string&)> leinwand;
         // A mouse press (runter) or release on an image element.
         std::function<void(const std::string& bild, bool runter, Maustaste, Umschalt, int x, int y)> maus;
+        // An image found its canvas at another pixel ratio than its screen.
+        std::function<void()> pixelfaktor;
         // The window whose caption is the form's (nullptr: left alone).
         QWidget* fenster = nullptr;
         // Called by Abgleichen when the core has closed the form.

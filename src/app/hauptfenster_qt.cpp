@@ -31,6 +31,7 @@
 #include "fenster/ablage.h"
 #include "files/bauwerk_datei.h"
 #include "files/zuletzt.h"
+#include "view/sicht.h"
 
 namespace q3d::app {
 
@@ -111,6 +112,8 @@ Hauptfenster::Hauptfenster()
     resize(groesse);
 
     qApp->installEventFilter(this);
+    // The pictures at the screen's resolution from the first drawing on.
+    PixelfaktorSetzen();
     // The set-up of the first activation, done before the window shows so
     // that it has happened also where no window is ever activated.
     Aufrufen(FormActivate);
@@ -134,6 +137,7 @@ FormularAnsicht::Anschluss Hauptfenster::Anschluss(QWidget* fenster) {
     a.maus = [this](const std::string& bild, bool runter, Maustaste t, Umschalt u, int x, int y) {
         Maus(bild, runter, t, u, x, y);
     };
+    a.pixelfaktor = [this] { PixelfaktorAnpassen(); };
     a.fenster = fenster;
     return a;
 }
@@ -152,6 +156,26 @@ void Hauptfenster::Maus(const std::string& bild, bool runter, Maustaste t, Umsch
     if (bild == "Model") h = runter ? ModelMouseDown : ModelMouseUp;
     if (bild == Elementname::Lageplan) h = runter ? LageplanMouseDown : LageplanMouseUp;
     if (h) Aufrufen([h, t, u, x, y](Programm& P) { h(P, t, u, x, y); });
+}
+
+bool Hauptfenster::PixelfaktorSetzen() {
+    const double faktor = std::max(devicePixelRatioF(), 1.0);
+    bool anders = false;
+    for (QtLeinwand* l : {&bau_, &model_, &lageplan_}) {
+        anders = anders || l->Pixelfaktor() != faktor;
+        l->Pixelfaktor(faktor);
+    }
+    return anders;
+}
+
+void Hauptfenster::PixelfaktorAnpassen() {
+    // A handler waiting in a message box must find its pictures as it left
+    // them; the new ratio comes when it is done.
+    if (tiefe_ > 0) {
+        faktorNachholen_ = true;
+        return;
+    }
+    if (PixelfaktorSetzen()) Aufrufen(BilderNeuZeichnen);
 }
 
 void Hauptfenster::DateiOeffnen(const QString& pfad) {
@@ -176,6 +200,10 @@ void Hauptfenster::Aufrufen(const Handler& h) {
     if (tiefe_ == 0 && aktivierungNachholen_) {
         aktivierungNachholen_ = false;
         Aufrufen(FormActivate);
+    }
+    if (tiefe_ == 0 && faktorNachholen_) {
+        faktorNachholen_ = false;
+        PixelfaktorAnpassen();
     }
     if (tiefe_ == 0 && wiederherstellung_) wiederherstellung_->NachEreignis();
 }

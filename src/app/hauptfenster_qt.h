@@ -69,6 +69,11 @@ private:
     void MenueAbgleichen();
     QtLeinwand* LeinwandVon(const std::string& bild);
     void Maus(const std::string& bild, bool runter, Maustaste t, Umschalt u, int x, int y);
+    // Gives the canvases the screen's pixel ratio; true when it changed.
+    bool PixelfaktorSetzen();
+    // The same after the window came to a screen of another ratio, and the
+    // pictures drawn anew at it.
+    void PixelfaktorAnpassen();
     FormularAnsicht::Anschluss Anschluss(QWidget* fenster);
     bool Taste(QObject* o, QEvent* e);
     bool Rad(QObject* o, QEvent* e);
@@ -97,6 +102,7 @@ private:
     int tiefe_ = 0;                            // core calls in progress
     int radRest_ = 0;                          // wheel turn short of a whole step
     bool aktivierungNachholen_ = false;        // activated during a call
+    bool faktorNachholen_ = false;             // screen changed during a call
 };
 
 }  // namespace q3d::app

@@ -1,8 +1,11 @@
 #include "app/qt_leinwand.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace q3d::app {
@@ -11,6 +14,31 @@ namespace {
 
 // The canvas sizes fonts in points at 96 dots per inch, whatever the screen.
 constexpr int BildDpm = 3780;
+
+// At a ratio of 1 the cosmetic pen draws the pixels right of and below the
+// line between two points. Above it, a line is a stroke one logical pixel
+// wide along the line half a pixel further right and down, with square
+// ends: it covers the same logical pixels, in steps of device pixels, and
+// reaches no further than one pixel beyond its points, as a partial redraw
+// of the building view expects. The stroke is filled as a polygon: Qt's
+// line rasteriser gives other pixels where a clip cuts the line, a fill
+// gives the same ones with and without it.
+void Strich(QPainter& p, QPointF a, QPointF b) {
+    const QPointF halb(0.5, 0.5);
+    a += halb;
+    b += halb;
+    const QPointF d = b - a;
+    const double laenge = std::hypot(d.x(), d.y());
+    const QPointF u = laenge > 0 ? d * (0.5 / laenge) : QPointF(0.5, 0), n(-u.y(), u.x());
+    const QPointF ecken[4] = {a - u + n, b + u + n, b + u - n, a - u - n};
+    p.drawConvexPolygon(ecken, 4);
+}
+
+// The pen and brush for Strich.
+void Striche(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+}
 
 QFont Bildschrift(int groesse, bool fett) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -39,11 +67,25 @@ QtLeinwand::QtLeinwand(int breite, int hoehe) : schrift_(Bildschrift(8, false)) 
 
 void QtLeinwand::Groesse(int breite, int hoehe) {
     if (maler_.isActive()) maler_.end();
-    bild_ = QImage(std::max(breite, 1), std::max(hoehe, 1), QImage::Format_RGB32);
+    breite_ = std::max(breite, 1);
+    hoehe_ = std::max(hoehe, 1);
+    // Whole device pixels that cover the logical picture.
+    const auto geraet = [this](int n) { return static_cast<int>(std::ceil(n * faktor_ - 1e-9)); };
+    bild_ = QImage(geraet(breite_), geraet(hoehe_), QImage::Format_RGB32);
+    bild_.setDevicePixelRatio(faktor_);
+    // Fonts are sized by the logical resolution, so a text is as wide in
+    // logical pixels at every ratio.
     bild_.setDotsPerMeterX(BildDpm);
     bild_.setDotsPerMeterY(BildDpm);
     bild_.fill(Qt::white);
     geaendert_ = true;
+}
+
+void QtLeinwand::Pixelfaktor(double faktor) {
+    faktor = std::max(faktor, 1.0);
+    if (faktor == faktor_) return;
+    faktor_ = faktor;
+    Groesse(breite_, hoehe_);
 }
 
 const QImage& QtLeinwand::Bild() {
@@ -71,8 +113,8 @@ void QtLeinwand::StiftUndPinsel(QPainter& p) const {
     p.setBrush(QFarbe(pinsel_));
 }
 
-int QtLeinwand::Breite() const { return bild_.width(); }
-int QtLeinwand::Hoehe() const { return bild_.height(); }
+int QtLeinwand::Breite() const { return breite_; }
+int QtLeinwand::Hoehe() const { return hoehe_; }
 void QtLeinwand::PinselFarbe(Farbwert c) { pinsel_ = c; }
 Farbwert QtLeinwand::AktPinselFarbe() const { return pinsel_; }
 void QtLeinwand::StiftSolide(bool solide) { solide_ = solide; }
@@ -84,7 +126,11 @@ void QtLeinwand::Rechteck(int x1, int y1, int x2, int y2) {
     if (r.isEmpty()) return;
     QPainter& p = Maler();
     p.fillRect(r, QFarbe(pinsel_));
-    if (solide_) {
+    if (solide_ && Fein()) {
+        Striche(p);
+        const QPointF ecken[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+        for (int j = 0; j < 4; ++j) Strich(p, ecken[j], ecken[(j + 1) % 4]);
+    } else if (solide_) {
         p.setPen(QPen(Qt::black, 0));
         p.setBrush(Qt::NoBrush);
         // A one-pixel outline of a w x h rectangle spans w + 1 pixels in Qt.
@@ -98,8 +144,17 @@ void QtLeinwand::Polygon(const std::vector<Bildpunkt>& punkte) {
     poly.reserve(static_cast<qsizetype>(punkte.size()));
     for (const Bildpunkt& b : punkte) poly << QPoint(b.x, b.y);
     QPainter& p = Maler();
-    StiftUndPinsel(p);
+    if (!Fein()) {
+        StiftUndPinsel(p);
+        p.drawPolygon(poly, Qt::OddEvenFill);
+        return;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QFarbe(pinsel_));
     p.drawPolygon(poly, Qt::OddEvenFill);
+    if (!solide_) return;
+    Striche(p);
+    for (qsizetype j = 0; j < poly.size(); ++j) Strich(p, poly[j], poly[(j + 1) % poly.size()]);
 }
 
 void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
@@ -107,14 +162,31 @@ void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
     if (r.isEmpty()) return;
     QPainter& p = Maler();
     StiftUndPinsel(p);
-    p.drawEllipse(solide_ ? r.adjusted(0, 0, -1, -1) : r);
+    if (!solide_)
+        p.drawEllipse(r);
+    else if (!Fein())
+        p.drawEllipse(r.adjusted(0, 0, -1, -1));
+    else {
+        // The ring of a pen one pixel wide, filled for the reason of Strich.
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(r);
+        QPainterPath kreis;
+        kreis.addEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        QPainterPathStroker ring;
+        ring.setWidth(1.0);
+        p.fillPath(ring.createStroke(kreis), Qt::black);
+    }
 }
 
 void QtLeinwand::BewegeZu(int x, int y) { stift_ = QPoint(x, y); }
 
 void QtLeinwand::LinieZu(int x, int y) {
     const QPoint ziel(x, y);
-    if (solide_) {
+    if (solide_ && Fein()) {
+        QPainter& p = Maler();
+        Striche(p);
+        Strich(p, stift_, ziel);
+    } else if (solide_) {
         QPainter& p = Maler();
         p.setPen(QPen(Qt::black, 0));
         p.drawLine(stift_, ziel);

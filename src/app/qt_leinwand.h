@@ -1,6 +1,7 @@
-// The canvas of an image (Bau, Model, Lageplan): a QImage at the image's
-// logical size, drawn with QPainter in the font DejaVu Sans so that a picture
-// comes out the same on every machine.
+// The canvas of an image (Bau, Model, Lageplan): a QImage of the image's
+// logical size times the screen's pixel ratio, drawn with QPainter in
+// logical pixels and in the font DejaVu Sans, so that a picture comes out
+// the same on every machine and sharp on a screen of high resolution.
 #pragma once
 
 #include <QColor>
@@ -23,7 +24,12 @@ public:
 
     // A fresh white picture of the given size.
     void Groesse(int breite, int hoehe) override;
-    // The picture as drawn so far (ends the painting in progress).
+    // Device pixels per logical pixel (the screen's pixel ratio, at least
+    // 1); a new ratio gives a fresh white picture of the same logical size.
+    void Pixelfaktor(double faktor);
+    double Pixelfaktor() const { return faktor_; }
+    // The picture as drawn so far (ends the painting in progress), carrying
+    // its pixel ratio.
     const QImage& Bild();
     // True when something was drawn since the last call.
     bool Geaendert();
@@ -46,6 +52,7 @@ public:
     int TextHoehe(const std::string& text) override;
     bool Ausschnitt(const std::vector<Bildrechteck>& rechtecke) override;
     void AusschnittAufheben() override;
+    // In device pixels: the logical size times the pixel ratio.
     Rasterbild Abbild() const override;
 
 private:
@@ -53,7 +60,11 @@ private:
     // one per call would cost more than drawing a face.
     QPainter& Maler();
     void StiftUndPinsel(QPainter& p) const;
+    // Above a ratio of 1 outlines are drawn apart from fills.
+    bool Fein() const { return faktor_ != 1.0; }
 
+    int breite_ = 1, hoehe_ = 1;  // logical size
+    double faktor_ = 1.0;
     QImage bild_;
     mutable QPainter maler_;  // Abbild ends it to read a finished picture
     Farbwert pinsel_ = Weiss;

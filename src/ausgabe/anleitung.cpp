@@ -208,7 +208,8 @@ void Lagenseite(Programm& P, Seitenkopf& k, int j) {
     std::set<std::int32_t> neu;
     for (const LpStein& s : L.LpSteine)
         if (s.EigeneLage == 1) neu.insert(s.Slot);
-    const double mx = plan.Breite > 0 ? Breite / plan.Breite : 0, my = plan.Hoehe > 0 ? h / plan.Hoehe : 0;
+    // The plan's points are logical pixels; its picture may have more.
+    const double mx = Breite / std::max(P.io.lageplan->Breite(), 1), my = h / std::max(P.io.lageplan->Hoehe(), 1);
     auto px = [&](const Bildpunkt& p) { return Rand + (p.x + 0.5) * mx; };
     auto py = [&](const Bildpunkt& p) { return y0 + (p.y + 0.5) * my; };
     for (const LpFl& f : L.LpFlaechen) {

@@ -60,6 +60,10 @@ void VorschauZeichnen(Programm& P);
 // is shown, the building view with its title line drawn anew from their
 // faces as they stand (nothing is rebuilt or ordered).
 void VorratNeuZeichnen(Programm& P);
+// The canvases were made afresh at another resolution (the window moved to
+// a screen of another pixel ratio): every picture that is shown drawn again
+// from what stands, and nothing else changed.
+void BilderNeuZeichnen(Programm& P);
 Farbwert FarbeBerechnen(int farbe, double h, double w);
 void FlaecheZeichnen(Leinwand& bild, const std::vector<Bildpunkt>& punkte, const Ex& kanten, Farbwert farbe);
 

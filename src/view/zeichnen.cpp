@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "layers/lageplan.h"
 #include "material/vorrat.h"
 #include "material/vorratsanzeige.h"
 #include "view/sicht.h"
@@ -332,6 +333,24 @@ void VorratNeuZeichnen(Programm& P) {
     // with the next redraw.
     if (!P.Lagen.LageplanAktiv && P.Sicht.SzBau.Bild) SzeneZeichnen(P, P.Sicht.SzBau);
     VorschauZeichnen(P);
+}
+
+void BilderNeuZeichnen(Programm& P) {
+    Bfl& bau = P.Sicht.SzBau;
+    if (!bau.Bild) return;  // before the first activation
+    // While the plan is shown the building scene stands unordered; Bau is
+    // drawn whole when the plan closes, never in part over the empty picture.
+    if (P.Lagen.LageplanAktiv)
+        bau.Gezeichnet.Gueltig = false;
+    else
+        SzeneZeichnen(P, bau);
+    VorschauZeichnen(P);
+    const Element* box = P.Form1.Suchen(Elementname::LageplanBox);
+    if (box && box->Sichtbar) {
+        const bool aktiv = P.Lagen.LageplanAktiv;
+        LageplanZeigen(P);
+        P.Lagen.LageplanAktiv = aktiv;
+    }
 }
 
 void SzeneTeilweiseZeichnen(Programm& P, int ersteNeueFlaeche) {

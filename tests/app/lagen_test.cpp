@@ -65,7 +65,8 @@ struct Plan {
     test::Umgebung u;
     QtLeinwand leinwand{1, 1};
     Programm& P;
-    Plan() : P(*u.P) {
+    explicit Plan(double faktor = 1) : P(*u.P) {
+        leinwand.Pixelfaktor(faktor);
         P.io.lageplan = &leinwand;
         FormActivate(P);
         P.Form1["Bau"].Breite = 420;
@@ -203,6 +204,22 @@ private slots:
         QCOMPARE(p.P.Lagen.LpSteine.size(), v.steine);
         const QString abweichung = test::ReferenzAbweichung(bild, QString::fromLatin1(v.name));
         QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
+    }
+
+    // At twice the pixel ratio (NAME_2x.png): the plain plan, only sharp.
+    void PlansSharpAtTwiceTheRatio_data() { PlansAsTheReferences_data(); }
+
+    void PlansSharpAtTwiceTheRatio() {
+        QFETCH(int, nummer);
+        const Planvorlage& v = Planvorlagen()[static_cast<size_t>(nummer)];
+        Plan p(2);
+        v.bauen(p.P);
+        const QImage bild = p.Zeigen(v.lage).copy();
+        const QString name = QString::fromLatin1(v.name);
+        const QString abweichung = test::ReferenzAbweichung(bild, name + QStringLiteral("_2x"));
+        QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
+        const QString unscharf = test::Unscharf(bild, QImage(Daten(QStringLiteral("bilder/") + name + QStringLiteral(".png"))), name);
+        QVERIFY2(unscharf.isEmpty(), qPrintable(unscharf));
     }
 
     // Three layers built by clicks; the overview with an alias typed into the

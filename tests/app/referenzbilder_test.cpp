@@ -1,5 +1,7 @@
 // Small buildings and previews drawn by the core on the Qt canvas and
-// compared pixel for pixel with the references in tests/data/bilder. On a
+// compared pixel for pixel with the references in tests/data/bilder, on a
+// plain screen and at twice its pixel ratio (NAME_2x.png), where they must
+// be the plain pictures, only sharp. On a
 // mismatch the picture drawn and a difference picture go to the folder of
 // app/bildvergleich.h; tools/referenzen-annehmen makes them the new
 // references.
@@ -27,7 +29,9 @@ struct Zeichenplatz {
     app::QtLeinwand bau{400, 300};
     app::QtLeinwand model{ModelBreite, ModelHoehe};
     Programm& P;
-    Zeichenplatz() : P(*u.P) {
+    explicit Zeichenplatz(double faktor = 1) : P(*u.P) {
+        bau.Pixelfaktor(faktor);
+        model.Pixelfaktor(faktor);
         P.io.bau = &bau;
         P.io.model = &model;
         FormActivate(P);
@@ -147,6 +151,21 @@ private slots:
         const QImage ist = v.zeichnen(z).copy();
         const QString abweichung = test::ReferenzAbweichung(ist, QString::fromLatin1(v.name));
         QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
+    }
+
+    void SharpAtTwiceTheRatio_data() { PicturesAsTheReferences_data(); }
+
+    void SharpAtTwiceTheRatio() {
+        QFETCH(int, nummer);
+        const Vorlage& v = Vorlagen()[static_cast<size_t>(nummer)];
+        Zeichenplatz z(2);
+        const QImage ist = v.zeichnen(z).copy();
+        const QString name = QString::fromLatin1(v.name);
+        const QString abweichung = test::ReferenzAbweichung(ist, name + QStringLiteral("_2x"));
+        QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
+        const QString unscharf =
+            test::Unscharf(ist, QImage(QStringLiteral(Q3D_TESTDATEN "/bilder/") + name + QStringLiteral(".png")), name);
+        QVERIFY2(unscharf.isEmpty(), qPrintable(unscharf));
     }
 };
 

@@ -1,6 +1,7 @@
 // Placing a stone redraws only part of the building view: after every
 // placement of a long series the picture on the Qt canvas equals, pixel for
-// pixel, the complete drawing of the same scene.
+// pixel, the complete drawing of the same scene, also on a canvas of a
+// screen's higher pixel ratio.
 #include <QtTest>
 #include <optional>
 #include <random>
@@ -36,7 +37,8 @@ struct QtProgramm {
     ZaehlendeLeinwand bau{BauBreite, BauHoehe};
     app::QtLeinwand model{ModelBreite, ModelHoehe};
     Programm& P;
-    QtProgramm() : P(*u.P) {
+    explicit QtProgramm(double faktor) : P(*u.P) {
+        bau.Pixelfaktor(faktor);
         P.io.bau = &bau;
         P.io.model = &model;
         FormActivate(P);
@@ -70,8 +72,16 @@ class TeilbildTest : public QObject {
 private slots:
     void initTestCase() { app::AnwendungEinrichten(*qApp); }
 
+    void EveryPlacementLeavesTheCompletePicture_data() {
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("plain screen") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+        QTest::newRow("ratio 1.5") << 1.5;
+    }
+
     void EveryPlacementLeavesTheCompletePicture() {
-        QtProgramm q;
+        QFETCH(double, faktor);
+        QtProgramm q(faktor);
         Programm& P = q.P;
         Bfl& sz = P.Sicht.SzBau;
         // A long title over the corner where the building starts.
