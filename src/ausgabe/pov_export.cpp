@@ -105,16 +105,16 @@ std::string Umgebung(const Kasten& bau, Fotoguete guete) {
     std::string s;
     s += "background { rgb <0.80, 0.86, 0.93> }\n";
     s += "sky_sphere { pigment { gradient y color_map { [0 rgb <0.85, 0.88, 0.92>] [1 rgb <0.35, 0.55, 0.85>] } } }\n";
-    s += "light_source {\n  " + Vektor(sonne) + "\n  color rgb <1.0, 0.97, 0.92>\n  area_light " +
+    s += "light_source {\n  " + Vektor(sonne) + "\n  color rgb <1, 1, 1>\n  area_light " +
          Vektor(Mal(q1, breite)) + ", " + Vektor(Mal(q2, breite)) + ", " + std::to_string(w.Sonnenproben) + ", " +
          std::to_string(w.Sonnenproben) + "\n  adaptive 1\n  jitter\n  circular\n  orient\n}\n";
     // The sky's light, from everywhere: shadows are dim, not black.
     s += "light_source { " + Vektor(Plus(bau.Mitte(), {0, 30 * d, 0})) +
-         " color rgb <0.18, 0.19, 0.21> shadowless }\n";
+         " color rgb 0.2 shadowless }\n";
     // The ground, a light grey table top under the lowest point.
     const double boden = bau.Leer ? 0 : bau.Min.y;
     s += "plane { y, " + Zahl(boden - 0.05) +
-         "\n  texture { pigment { rgb <0.80, 0.80, 0.79> } finish { ambient 0.30 diffuse 0.70 } }\n}\n";
+         "\n  texture { pigment { rgb 0.8 } finish { ambient 0.30 diffuse 0.70 } }\n}\n";
     return s;
 }
 
@@ -147,6 +147,20 @@ std::string Matrix12(const Lage3& l) {
     return "matrix <" + Zahl(d[0]) + ", " + Zahl(d[3]) + ", " + Zahl(d[6]) + ", " + Zahl(d[1]) + ", " + Zahl(d[4]) +
            ", " + Zahl(d[7]) + ", " + Zahl(d[2]) + ", " + Zahl(d[5]) + ", " + Zahl(d[8]) + ", " + Zahl(l.Versatz.x) +
            ", " + Zahl(l.Versatz.y) + ", " + Zahl(l.Versatz.z) + ">";
+}
+
+// Stones that touch would melt into one block: each is drawn a little
+// smaller about its middle, so that the joints between them show as thin
+// shadowed lines, as between real stones.
+constexpr double Fugenbreite = 0.5;  // mm, on each axis
+
+std::string Fuge(const Stn& stein) {
+    Kasten k;
+    k.Dazu(stein.Ecken);
+    const Punkt m = k.Mitte(), d = Differenz(k.Max, k.Min);
+    const auto faktor = [](double laenge) { return laenge > 4 * Fugenbreite ? (laenge - Fugenbreite) / laenge : 1.0; };
+    return " translate " + Vektor(Mal(m, -1)) + " scale " + Vektor({faktor(d.x), faktor(d.y), faktor(d.z)}) +
+           " translate " + Vektor(m);
 }
 
 // Type names may hold letters ("95a", "KK26"), POV-Ray's names no blanks.
@@ -188,13 +202,14 @@ std::string PovSzene(Programm& P, const Fotorahmen& rahmen, Fotoguete guete) {
         s += Netz(TypName(t.Typ), typ.Netz, typ.Stein.Ecken);
     }
     for (const Bauteil& t : teile.Steine) {
-        const std::string textur = " texture { Farbe_" + FarbNamen[static_cast<size_t>(t.Farbe)] + " }";
+        const std::string rest = Fuge(*t.Stein) + " texture { Farbe_" + FarbNamen[static_cast<size_t>(t.Farbe)] +
+                                 " } }  // " + t.Name + "\n";
         if (t.Kopie) {
-            s += "object { " + TypName(t.Typ) + " " + Matrix12(t.Bewegung) + textur + " }  // " + t.Name + "\n";
+            s += "object { " + TypName(t.Typ) + " " + Matrix12(t.Bewegung) + rest;
         } else {
             // A stone that is no copy of its type brings its own mesh.
             s += Netz("Einzeln", netze.Netz(*t.Stein), t.Stein->Ecken);
-            s += "object { Einzeln" + textur + " }  // " + t.Name + "\n";
+            s += "object { Einzeln" + rest;
         }
     }
     return s;
