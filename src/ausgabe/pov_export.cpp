@@ -26,20 +26,38 @@ std::string Vektor(const Punkt& p) { return "<" + Zahl(p.x) + ", " + Zahl(p.y) +
 Punkt Plus(const Punkt& a, const Punkt& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Punkt Mal(const Punkt& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
 
-// What each quality spends: the sun's samples per side, and whether the
-// stones mirror their surroundings.
+// What each quality spends: the sun's samples per side, whether the
+// stones mirror their surroundings, and the rays of the sky's light that
+// one point gathers (0: none, a flat ambient light instead).
 struct Aufwand {
     int Sonnenproben;
     bool Spiegelung;
+    int Himmelsproben;
 };
 
 Aufwand AufwandVon(Fotoguete g) {
     switch (g) {
-        case Fotoguete::Entwurf: return {3, false};
-        case Fotoguete::Normal: return {5, true};
-        case Fotoguete::Hoch: return {9, true};
+        case Fotoguete::Entwurf: return {3, false, 0};
+        case Fotoguete::Normal: return {5, true, 60};
+        case Fotoguete::Hoch: return {9, true, 200};
     }
-    return {5, true};
+    return {5, true, 60};
+}
+
+// Light that is not the sun's: with the sky's light gathered (radiosity)
+// corners and the ground under the stones darken as in daylight; the draft
+// takes a flat light from everywhere and one light without shadows.
+std::string Himmelslicht(Fotoguete g) {
+    const Aufwand w = AufwandVon(g);
+    if (w.Himmelsproben == 0) return "ambient_light rgb 1";
+    return "ambient_light rgb 0\n  radiosity { pretrace_start 0.08 pretrace_end 0.01 count " +
+           std::to_string(w.Himmelsproben) + " error_bound " + (g == Fotoguete::Hoch ? "0.4" : "0.8") +
+           " recursion_limit " + (g == Fotoguete::Hoch ? "2" : "1") + " nearest_count 5 }";
+}
+
+// The finish's own share of light where no sky is gathered.
+std::string Eigenlicht(Fotoguete g, double anteil) {
+    return "ambient " + Zahl(AufwandVon(g).Himmelsproben == 0 ? anteil : 0.0);
 }
 
 // The solution x of the three equations zeile[i] . x = rechts[i].
@@ -67,6 +85,20 @@ struct Kasten {
     Punkt Mitte() const { return Mal(Plus(Min, Max), 0.5); }
     double Diagonale() const { return Laenge(Differenz(Max, Min)); }
 };
+
+// Stones that touch would melt into one block: each is drawn a little
+// smaller about its middle, so that the joints between them show as thin
+// shadowed lines, as between real stones.
+constexpr double Fugenbreite = 0.5;  // mm, on each axis
+
+std::string Fuge(const Stn& stein) {
+    Kasten k;
+    k.Dazu(stein.Ecken);
+    const Punkt m = k.Mitte(), d = Differenz(k.Max, k.Min);
+    const auto faktor = [](double laenge) { return laenge > 4 * Fugenbreite ? (laenge - Fugenbreite) / laenge : 1.0; };
+    return " translate " + Vektor(Mal(m, -1)) + " scale " + Vektor({faktor(d.x), faktor(d.y), faktor(d.z)}) +
+           " translate " + Vektor(m);
+}
 
 // The camera: a parallel projection whose rays fall along the building
 // view's line of sight, its plane spanned so that pixel (i, j) of the photo
@@ -103,18 +135,21 @@ std::string Umgebung(const Kasten& bau, Fotoguete guete) {
     const Punkt q2 = Normiert(Kreuz(zum, q1));
     const double breite = 30 * d * 0.07;
     std::string s;
-    s += "background { rgb <0.80, 0.86, 0.93> }\n";
-    s += "sky_sphere { pigment { gradient y color_map { [0 rgb <0.85, 0.88, 0.92>] [1 rgb <0.35, 0.55, 0.85>] } } }\n";
+    // A grey sky: its light keeps the ground and the shadows neutral.
+    s += "background { rgb 0.7 }\n";
+    s += "sky_sphere { pigment { gradient y color_map { [0 rgb 0.75] [1 rgb 0.6] } } }\n";
     s += "light_source {\n  " + Vektor(sonne) + "\n  color rgb <1, 1, 1>\n  area_light " +
          Vektor(Mal(q1, breite)) + ", " + Vektor(Mal(q2, breite)) + ", " + std::to_string(w.Sonnenproben) + ", " +
          std::to_string(w.Sonnenproben) + "\n  adaptive 1\n  jitter\n  circular\n  orient\n}\n";
-    // The sky's light, from everywhere: shadows are dim, not black.
-    s += "light_source { " + Vektor(Plus(bau.Mitte(), {0, 30 * d, 0})) +
-         " color rgb 0.2 shadowless }\n";
+    // Without the sky's light gathered, one from above: shadows are dim, not black.
+    if (w.Himmelsproben == 0)
+        s += "light_source { " + Vektor(Plus(bau.Mitte(), {0, 30 * d, 0})) + " color rgb 0.2 shadowless }\n";
     // The ground, a light grey table top under the lowest point.
-    const double boden = bau.Leer ? 0 : bau.Min.y;
-    s += "plane { y, " + Zahl(boden - 0.05) +
-         "\n  texture { pigment { rgb 0.8 } finish { ambient 0.30 diffuse 0.70 } }\n}\n";
+    // It lies just under the bottoms of the stones drawn smaller, so that no
+    // light falls in under them.
+    const double boden = bau.Leer ? 0 : bau.Min.y + Fugenbreite / 2 - 0.05;
+    s += "plane { y, " + Zahl(boden) +
+         "\n  texture { pigment { rgb 0.8 } finish { " + Eigenlicht(guete, 0.3) + " diffuse 0.70 } }\n}\n";
     return s;
 }
 
@@ -122,7 +157,7 @@ std::string Material(int farbe, Fotoguete guete) {
     const auto c = LineareFarbe(farbe);
     std::string s = "#declare Farbe_" + FarbNamen[static_cast<size_t>(farbe)] + " = texture {\n  pigment { rgb <" +
                     Zahl(c[0]) + ", " + Zahl(c[1]) + ", " + Zahl(c[2]) + "> }\n" +
-                    "  finish { ambient 0.22 diffuse 0.72 specular 0.30 roughness 0.012";
+                    "  finish { " + Eigenlicht(guete, 0.22) + " diffuse 0.72 specular 0.30 roughness 0.012";
     if (AufwandVon(guete).Spiegelung) s += " reflection { 0.04 }";
     return s + " }\n}\n";
 }
@@ -149,20 +184,6 @@ std::string Matrix12(const Lage3& l) {
            ", " + Zahl(l.Versatz.y) + ", " + Zahl(l.Versatz.z) + ">";
 }
 
-// Stones that touch would melt into one block: each is drawn a little
-// smaller about its middle, so that the joints between them show as thin
-// shadowed lines, as between real stones.
-constexpr double Fugenbreite = 0.5;  // mm, on each axis
-
-std::string Fuge(const Stn& stein) {
-    Kasten k;
-    k.Dazu(stein.Ecken);
-    const Punkt m = k.Mitte(), d = Differenz(k.Max, k.Min);
-    const auto faktor = [](double laenge) { return laenge > 4 * Fugenbreite ? (laenge - Fugenbreite) / laenge : 1.0; };
-    return " translate " + Vektor(Mal(m, -1)) + " scale " + Vektor({faktor(d.x), faktor(d.y), faktor(d.z)}) +
-           " translate " + Vektor(m);
-}
-
 // Type names may hold letters ("95a", "KK26"), POV-Ray's names no blanks.
 std::string TypName(int typ) { return "Stein_" + std::to_string(typ); }
 
@@ -187,7 +208,8 @@ std::string PovSzene(Programm& P, const Fotorahmen& rahmen, Fotoguete guete) {
 
     std::string s = "// Quirlo3D: " + P.Titel +
                     "\n// POV-Ray 3.7; millimetres, x to the right, y up, z away from the viewer.\n"
-                    "#version 3.7;\nglobal_settings { assumed_gamma 1.0 max_trace_level 4 ambient_light rgb 1 }\n";
+                    "#version 3.7;\nglobal_settings {\n  assumed_gamma 1.0 max_trace_level 4\n  " + Himmelslicht(guete) +
+                    "\n}\n";
     s += Kamera(rahmen, bau);
     s += Umgebung(bau, guete);
     bool farbe[FarbZahl] = {};

@@ -142,6 +142,7 @@ private slots:
             }
         QVERIFY(eines > 10000);
         const double iou = double(beide) / double(eines);
+        qInfo("IoU %.4f", iou);
         QVERIFY2(iou >= 0.95, qPrintable(QStringLiteral("IoU %1").arg(iou)));
         // Yellow, red and blue stones make the example; each keeps its colour
         // in the photo and shows it lit and in shadow.
@@ -215,7 +216,7 @@ private slots:
         // taking clicks (a stone chosen in the palette).
         foto->trigger();
         const QRegularExpression prozent(QString::fromUtf8("^Foto wird gerechnet … ([1-9][0-9]?|100) %$"));
-        QTRY_VERIFY_WITH_TIMEOUT(prozent.match(text->text()).hasMatch() || fenster.Foto(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(prozent.match(text->text()).hasMatch(), 60000);
         QTest::mouseClick(fenster.Ansicht().Widget("B95a"), Qt::LeftButton);
         QCOMPARE(P.Bauwerk[0].Stein.Name, std::string("95a"));
         QTRY_VERIFY_WITH_TIMEOUT(fenster.Foto() && fenster.Foto()->isVisible(), 60000);
