@@ -13,6 +13,7 @@
 #include "files/bauwerk_datei.h"
 #include "kommando/kommandozeile.h"
 #include "lagen_hilfe.h"
+#include "material/listenfenster.h"
 #include "support/arbeitsordner.h"
 #include "support/prozess_double.h"
 #include "view/sicht.h"
@@ -142,6 +143,16 @@ TEST(Foto, WithoutPovrayTheMessageNamesThePackage) {
     f.P->io.prozesse = nullptr;
     EXPECT_FALSE(FotoSchreiben(*f.P, "foto.png", Fotoguete::Entwurf));
     EXPECT_EQ(f.u.meldungen.fehler.size(), 2u);
+}
+
+TEST(Foto, NoPhotoOfABuildingWithoutStones) {
+    FotoUmgebung f;
+    f.prozesse.vorhanden["povray"] = "/usr/bin/povray";
+    for (int s = 1; s <= f.P->AnzSteine; ++s) f.P->Bauwerk[static_cast<size_t>(s)].Zustand = Geloescht;
+    FotoRendern1Click(*f.P);
+    EXPECT_EQ(f.u.meldungen.gezeigt, std::vector<std::string>{KeineGebautenSteine});
+    EXPECT_EQ(f.prozesse.gestartet, 0);
+    EXPECT_FALSE(f.BoxSichtbar());
 }
 
 TEST(Foto, ProgressShowsAndCancelLeavesNothing) {

@@ -1,6 +1,7 @@
 #include "ausgabe/foto.h"
 
 #include "ausgabe/utf8_datei.h"
+#include "material/listenfenster.h"
 #include "platform/lesedatei.h"
 #include "platform/sicheres_schreiben.h"
 
@@ -11,6 +12,13 @@ namespace {
 constexpr const char* SzeneName = "szene.pov";
 constexpr const char* BildName = "foto.png";
 constexpr size_t AusgabeRest = 4000;  // of the renderer's words kept for a message
+
+// A photo of nothing but the ground is none.
+bool HatSteine(const Programm& P) {
+    for (int s = 1; s <= P.AnzSteine; ++s)
+        if (P.Bauwerk[static_cast<size_t>(s)].Zustand != Geloescht) return true;
+    return false;
+}
 
 void BoxZeigen(Programm& P, bool an) {
     P.Form1[Elementname::FotoBox].Sichtbar = an;
@@ -100,6 +108,10 @@ void FotoAufbauen(Formular& f) {
 bool FotoStarten(Programm& P, const Fotorahmen& rahmen, Fotoguete guete) {
     if (P.Foto.Laeuft()) {
         P.io.meldungen->Meldung(FotoLaeuftText);
+        return false;
+    }
+    if (!HatSteine(P)) {
+        P.io.meldungen->Meldung(KeineGebautenSteine);
         return false;
     }
     const auto povray = P.io.prozesse ? P.io.prozesse->Finden(PovrayProgramm) : std::nullopt;

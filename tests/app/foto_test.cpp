@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/antworten.h"
 #include "app/dialogbenutzer.h"
 #include "app/foto_fenster.h"
 #include "app/hauptfenster_qt.h"
@@ -176,6 +177,22 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(QImage(Pfad("szene.png")).size(), QSize(110, 81));
+    }
+
+    void WithoutPovrayTheMenuItemSaysSo() {
+        Hauptfenster fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.DateiOeffnen(Beispiel);
+        const QByteArray pfad = qgetenv("PATH");
+        qputenv("PATH", "/nirgends");
+        q3d::test::Antworten user;
+        user.Dann("OK");
+        fenster.Menuepunkt("&Datei", "Foto rendern …")->trigger();
+        qputenv("PATH", pfad);
+        QCOMPARE(user.texte, QStringList{QString::fromUtf8(q3d::PovrayFehltText)});
+        QVERIFY(!fenster.Ansicht().Widget(q3d::Elementname::FotoBox)->isVisible());
+        QVERIFY(!fenster.Kern().Foto.Laeuft());
     }
 
     void TheWindowShowsProgressCancelsAndSavesThePhoto() {
