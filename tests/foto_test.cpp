@@ -169,9 +169,17 @@ TEST(Foto, ProgressShowsAndCancelLeavesNothing) {
     EXPECT_TRUE(std::filesystem::is_regular_file(ordner + "/szene.pov"));
     EXPECT_TRUE(f.BoxSichtbar());
     EXPECT_EQ(f.Text(), "Foto wird gerechnet … 0 %");
+    // The menu's quality first gathers the sky's light: the renderer counts
+    // to 100 % twice, the box once over both, never back.
     f.prozesse.Drucken("Rendered 1024 of 120000 pixels (0%)\rRendered 44400 of 1200");
     f.prozesse.Drucken("00 pixels (37%)\r");
-    EXPECT_EQ(f.Text(), "Foto wird gerechnet … 37 %");
+    EXPECT_EQ(f.Text(), "Foto wird gerechnet … 18 %");
+    f.prozesse.Drucken("Rendered 1 of 1 pixels (35%)\rRendered 1 of 1 pixels (99%)\r");
+    EXPECT_EQ(f.Text(), "Foto wird gerechnet … 49 %");
+    f.prozesse.Drucken("Rendered 1 of 1 pixels (0%)\r");
+    EXPECT_EQ(f.Text(), "Foto wird gerechnet … 50 %");
+    f.prozesse.Drucken("Rendered 1 of 1 pixels (50%)\r");
+    EXPECT_EQ(f.Text(), "Foto wird gerechnet … 75 %");
     // One photo at a time.
     FotoRendern1Click(*f.P);
     EXPECT_EQ(f.prozesse.gestartet, 1);

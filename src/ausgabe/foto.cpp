@@ -1,5 +1,7 @@
 #include "ausgabe/foto.h"
 
+#include <algorithm>
+
 #include "ausgabe/utf8_datei.h"
 #include "material/listenfenster.h"
 #include "platform/lesedatei.h"
@@ -33,10 +35,17 @@ void Beenden(Programm& P) {
 void Ausgabe(Programm& P, const std::string& text) {
     P.Foto.Ausgabe += text;
     if (P.Foto.Ausgabe.size() > 2 * AusgabeRest) P.Foto.Ausgabe.erase(0, P.Foto.Ausgabe.size() - AusgabeRest);
-    if (const auto p = PovFortschritt(P.Foto.Ausgabe); p && *p != P.Foto.Prozent) {
-        P.Foto.Prozent = *p;
-        P.Form1[Elementname::FotoText].Text = FotoFortschrittText(*p);
-    }
+    const auto p = PovFortschritt(P.Foto.Ausgabe);
+    if (!p) return;
+    FotoZustand& f = P.Foto;
+    // A count that starts again is the next pass; a step back by a few
+    // (its threads report out of turn) is none.
+    if (*p + 50 < f.Roh && f.Durchgang + 1 < f.Durchgaenge) ++f.Durchgang;
+    f.Roh = *p;
+    const int gesamt = std::min(100, (100 * f.Durchgang + *p) / f.Durchgaenge);
+    if (gesamt <= f.Prozent) return;
+    f.Prozent = gesamt;
+    P.Form1[Elementname::FotoText].Text = FotoFortschrittText(gesamt);
 }
 
 // The renderer's last lines, which name what went wrong.
@@ -136,7 +145,8 @@ bool FotoStarten(Programm& P, const Fotorahmen& rahmen, Fotoguete guete) {
     r.Ende = [&P](int code) { Fertig(P, code); };
     const std::string pfad = ordner->Pfad();
     P.Foto.Ordner = std::move(ordner);
-    P.Foto.Prozent = 0;
+    P.Foto.Prozent = P.Foto.Roh = P.Foto.Durchgang = 0;
+    P.Foto.Durchgaenge = PovDurchgaenge(guete);
     P.Foto.Ausgabe.clear();
     P.Foto.Breite = rahmen.Breite;
     P.Foto.Hoehe = rahmen.Hoehe;

@@ -265,6 +265,8 @@ std::optional<int> PovFortschritt(const std::string& ausgabe) {
     return std::clamp(n, 0, 100);
 }
 
+int PovDurchgaenge(Fotoguete guete) { return AufwandVon(guete).Himmelsproben > 0 ? 2 : 1; }
+
 std::optional<Fotoguete> FotoguteAusName(const std::string& name) {
     if (name == "entwurf") return Fotoguete::Entwurf;
     if (name == "normal") return Fotoguete::Normal;

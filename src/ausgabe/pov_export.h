@@ -40,6 +40,10 @@ std::vector<std::string> PovArgumente(const std::string& szene, const std::strin
 // pixels (25%)"); nothing before it prints one.
 std::optional<int> PovFortschritt(const std::string& ausgabe);
 
+// How often the renderer counts from 0 to 100 % for the quality: once
+// more before the picture where it first gathers the sky's light.
+int PovDurchgaenge(Fotoguete guete);
+
 // "entwurf", "normal", "hoch" (--quality); nothing for another word.
 std::optional<Fotoguete> FotoguteAusName(const std::string& name);
 
