@@ -43,11 +43,15 @@ struct Lauf {
     QString fehler;
 };
 
-Lauf Programm(const QStringList& argumente, const QString& ordner, const QString& pfad = {}) {
+// The program in the folder; with another PATH, or another folder for
+// temporary files, where they are given.
+Lauf Programm(const QStringList& argumente, const QString& ordner, const QString& pfad = {},
+              const QString& temp = {}) {
     QProcess p;
     p.setWorkingDirectory(ordner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!pfad.isNull()) env.insert(QStringLiteral("PATH"), pfad);
+    if (!temp.isNull()) env.insert(QStringLiteral("TMPDIR"), temp);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(Q3D_PROGRAMM), argumente);
     if (!p.waitForFinished(120000)) return {};
@@ -118,9 +122,14 @@ private slots:
         QFETCH(int, hoehe);
         const QStringList groesse{"--width", QString::number(breite), "--height", QString::number(hoehe)};
         QCOMPARE(Programm(QStringList{"--image", "ansicht.png"} + groesse + QStringList{Beispiel}, ordner->path()).code, 0);
+        // Blanks and umlauts in every name the renderer meets.
+        const QString temp = Pfad(QString::fromUtf8("Zwischen ablage für Fotos"));
+        QVERIFY(QDir().mkpath(temp));
         const Lauf foto = Programm(QStringList{"--render", "Foto mit Ä.png", "--quality", "entwurf"} + groesse +
                                        QStringList{Beispiel},
-                                   ordner->path());
+                                   ordner->path(), {}, temp);
+        // The renderer's folder went with it (Qt keeps a runtime folder there).
+        QCOMPARE(QDir(temp).entryList({"quirlo3d-foto-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
         QCOMPARE(foto.code, 0);
         QCOMPARE(foto.fehler, QString());
         const QImage ansicht(Pfad("ansicht.png")), bild(Pfad("Foto mit Ä.png"));
