@@ -267,7 +267,7 @@ std::optional<int> PovFortschritt(const std::string& ausgabe) {
 
 int PovDurchgaenge(Fotoguete guete) { return AufwandVon(guete).Himmelsproben > 0 ? 2 : 1; }
 
-std::optional<Fotoguete> FotoguteAusName(const std::string& name) {
+std::optional<Fotoguete> FotogueteAusName(const std::string& name) {
     if (name == "entwurf") return Fotoguete::Entwurf;
     if (name == "normal") return Fotoguete::Normal;
     if (name == "hoch") return Fotoguete::Hoch;

@@ -45,6 +45,6 @@ std::optional<int> PovFortschritt(const std::string& ausgabe);
 int PovDurchgaenge(Fotoguete guete);
 
 // "entwurf", "normal", "hoch" (--quality); nothing for another word.
-std::optional<Fotoguete> FotoguteAusName(const std::string& name);
+std::optional<Fotoguete> FotogueteAusName(const std::string& name);
 
 }  // namespace q3d

@@ -176,7 +176,7 @@ struct Leser {
                               "Dezimalzeichen, nicht " + Zitat(wert) + ".");
             o.Referenzpunkt = Punkt{*x, *y, *z};
         } else if (option == "--quality") {
-            const auto g = FotoguteAusName(wert);
+            const auto g = FotogueteAusName(wert);
             if (!g)
                 return Falsch(Zitat(option) + " braucht " + Zitat("entwurf") + ", " + Zitat("normal") + " oder " +
                               Zitat("hoch") + ", nicht " + Zitat(wert) + ".");
