@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test check bench build deps clean screenshot catalog fuzz install uninstall deb symbole anleitung beispiel webseite soak soak-speicher
+.PHONY: run test check bench build deps clean screenshot catalog fuzz install uninstall deb symbole anleitung beispiel webseite foto soak soak-speicher
 
 deps:
 	@tools/install-deps
@@ -73,6 +73,12 @@ webseite: build
 		--user-data-dir=$$profil --window-size=1200,700 --virtual-time-budget=5000 \
 		--screenshot=$(CURDIR)/docs/webseite.png "file://$(CURDIR)/$(BUILD)/Gartenhaus.html#lage=6" 2>/dev/null; \
 		rm -rf $$profil
+
+# The README's photo of the example building beside its building view, the
+# same part of both.
+foto: build
+	$(BUILD)/quirlo3d --image docs/ansicht.png --width 900 --height 680 docs/Gartenhaus.q3d
+	$(BUILD)/quirlo3d --render docs/foto.png --quality hoch --width 900 --height 680 docs/Gartenhaus.q3d
 
 # The README's picture of every stone type, drawn by the catalog picture test.
 catalog: build

@@ -115,7 +115,7 @@ TEST(Kommandozeile, WrongCallsSayWhatIsWrong) {
         {{"--image", "a.png", "--layer", "0", "H.q3d"}, "„--layer“ braucht eine ganze Zahl von 1 bis 150, nicht „0“."},
         {{"--layer", "2", "H.q3d"}, "„--layer“ gilt nur zusammen mit „--image“."},
         {{"--instructions", "a.pdf", "--layer", "2", "H.q3d"}, "„--layer“ gilt nur zusammen mit „--image“."},
-        {{"--stock", "v.vor", "--width", "20", "H.q3d"}, "„--width“ gilt nur für Bilder („--image“ oder „--instructions“)."},
+        {{"--stock", "v.vor", "--width", "20", "H.q3d"}, "„--width“ gilt nur für Bilder („--image“, „--instructions“, „--render“ oder „--export-pov“)."},
         {{"--boxes", "K6", "H.q3d"}, "„--boxes“ wirkt nur zusammen mit einer Ausgabe wie „--image“ oder „--save“."},
         {{"--save", "n.q3d", "--attach", "t.b3d", "H.q3d"}, "„--attach“ braucht den Referenzpunkt „--refpoint X,Y,Z“."},
         {{"--save", "n.q3d", "--refpoint", "1,2,3", "H.q3d"}, "„--refpoint“ gilt nur zusammen mit „--attach“."},
@@ -215,7 +215,7 @@ TEST(Kommandozeile, PrefixesOfLongOptions) {
         {{"--h"}, Startart::Falsch, "Die Option „--h“ ist mehrdeutig; sie kann „--height“ oder „--help“ sein."},
         {{"--ex", "k.obj"}, Startart::Falsch,
          "Die Option „--ex“ ist mehrdeutig; sie kann „--export-obj“, „--export-catalog“, „--export-gltf“, "
-         "„--export-stl“ oder „--export-html“ sein."},
+         "„--export-stl“, „--export-html“ oder „--export-pov“ sein."},
         {{"--s", "x", "H.q3d"}, Startart::Falsch,
          "Die Option „--s“ ist mehrdeutig; sie kann „--stone-list“, „--stock“, „--stone“ oder „--save“ sein."},
         {{"--ima", "-", "H.q3d"}, Startart::Ausgeben, ""},

@@ -27,6 +27,7 @@
 
 #include "app/anwendung.h"
 #include "app/bild_widget.h"
+#include "app/foto_fenster.h"
 #include "app/hauptfenster_qt.h"
 #include "app/qt_leinwand.h"
 #include "../ganz_sehen.h"
@@ -407,6 +408,43 @@ void BM_KommandozeileBild(benchmark::State& state) {
     state.counters["Steine"] = p.steine;
 }
 
+// The photo through the command line, in a process of its own as a user
+// runs it: the example building (range 0 = 0) or a generated one of that
+// many stones, at the view's size, in the quality range 1 (0 entwurf, 1
+// normal, 2 hoch).
+void BM_FotoKommandozeile(benchmark::State& state) {
+    const int steine = static_cast<int>(state.range(0));
+    static const char* const guete[] = {"entwurf", "normal", "hoch"};
+    std::string datei = Q3D_QUELLEN "/docs/Gartenhaus.q3d";
+    QTemporaryDir ordner;
+    if (steine > 0) datei = PlatzFuer(steine).datei;
+    const std::string foto = QDir(ordner.path()).filePath(QStringLiteral("Foto.png")).toStdString();
+    const std::string befehl = std::string("'") + Q3D_PROGRAMM + "' --render '" + foto + "' --quality " +
+                               guete[state.range(1)] + " '" + datei + "'";
+    for (auto _ : state)
+        if (std::system(befehl.c_str()) != 0) state.SkipWithError("the command line failed");
+    state.counters["Steine"] = steine;
+}
+
+// "Foto rendern …" of the example building in the real window, from the
+// menu until the photo's window shows.
+void BM_FotoFenster(benchmark::State& state) {
+    aktuell.reset();
+    Hauptfenster fenster;
+    fenster.show();
+    if (!QTest::qWaitForWindowExposed(&fenster)) std::abort();
+    const QString start = QDir::currentPath();
+    fenster.DateiOeffnen(QStringLiteral(Q3D_QUELLEN "/docs/Gartenhaus.q3d"));
+    QAction* punkt = fenster.Menuepunkt("&Datei", "Foto rendern …");
+    for (auto _ : state) {
+        punkt->trigger();
+        while (fenster.Kern().Foto.Laeuft()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        if (!fenster.Foto() || !fenster.Foto()->isVisible()) state.SkipWithError("no photo");
+        Warten();
+    }
+    QDir::setCurrent(start);
+}
+
 // Placing one stone by a short left click on the front-most face: the
 // first one after opening the file (range 1 = 1; the opening untimed) or a
 // later one, each onto the stone placed before.
@@ -525,6 +563,9 @@ BENCHMARK(BM_KommandozeileBild)->Apply(Groessen)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_Setzen)->Args({1000, 1})->Args({5000, 1})->Args({9998, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Setzen)->Args({1000, 0})->Args({5000, 0})->Args({9998, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_ZeichnenFein)->Apply(Groessen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FotoKommandozeile)->Args({0, 0})->Args({0, 1})->Args({0, 2})->Args({9999, 0})->Args({9999, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FotoFenster)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Lageplan)->Arg(2000)->Arg(9999)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 
 #include "app/qt_ausgabe.h"
 #include "app/qt_leinwand.h"
+#include "app/qt_prozess.h"
 #include "fenster/hauptfenster.h"
 #include "kommando/ausfuehren.h"
 #include "platform/kopflos.h"
@@ -37,8 +38,11 @@ int AusgabeLauf(int argc, char** argv, const Aufrufoptionen& o) {
     QtLeinwand lageplan(BauBreite, BauHoehe);
     QtBildausgabe bilder;
     QtDokument dokument;
+    QtProzesse prozesse;
     Kopflos kopflos(std::cerr);
-    const auto P = NeuesProgramm(kopflos.Anschluesse(&bau, &model, &lageplan, &bilder, &dokument));
+    Ports ports = kopflos.Anschluesse(&bau, &model, &lageplan, &bilder, &dokument);
+    ports.prozesse = &prozesse;
+    const auto P = NeuesProgramm(ports);
     const int code = AusgabenSchreiben(*P, o);
     if (code == AufrufFehlerCode) std::cerr << Kurzaufruf();
     return code;

@@ -24,8 +24,10 @@
 
 #include "app/ablage_qt.h"
 #include "app/eingabe.h"
+#include "app/foto_fenster.h"
 #include "app/wiederherstellung_qt.h"
 #include "app/zuletzt_qt.h"
+#include "ausgabe/foto.h"
 #include "fenster/hauptfenster.h"
 #include "fenster/interaktion.h"
 #include "fenster/ablage.h"
@@ -59,7 +61,8 @@ Hauptfenster::Hauptfenster()
       // answer) are dropped: the timer acts between events, never in one.
       zeitgeber_([this] {
           if (tiefe_ == 0) Aufrufen(Timer1Timer);
-      }) {
+      }),
+      prozesse_([this](std::function<void()> f) { Aufrufen([f](Programm&) { f(); }); }) {
     Ports ports;
     ports.meldungen = &meldungen_;
     ports.dateiwahl = &dateiwahl_;
@@ -73,6 +76,7 @@ Hauptfenster::Hauptfenster()
     ports.lageplan = &lageplan_;
     ports.bildausgabe = &bildausgabe_;
     ports.dokument = &dokument_;
+    ports.prozesse = &prozesse_;
     P_ = NeuesProgramm(ports);
     // Numbers in the dialog fields and grids use the user's decimal
     // separator (German settings show 22,500); a separator that is no
@@ -123,6 +127,7 @@ Hauptfenster::~Hauptfenster() {
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     zeitgeber_.Ein(false);
+    prozesse_.Abbrechen();
     wiederherstellung_.reset();
     ansichten_.clear();
     // The widgets go while the state they show still exists.
@@ -293,6 +298,11 @@ void Hauptfenster::ModalZeigen(const std::string& formularName) {
     if (f->Offen) d.exec();
     f->Offen = false;
     ansichten_.erase(std::remove(ansichten_.begin(), ansichten_.end(), &ansicht), ansichten_.end());
+}
+
+void Hauptfenster::FotoZeigen(const std::string& png) {
+    if (!foto_) foto_ = new FotoFenster(this, [this] { Aufrufen(FotoSpeichernClick); });
+    foto_->Zeigen(png, "Foto \u2013 " + Q(P_->Titel));
 }
 
 int Hauptfenster::Zellbreite(const std::string& text) {

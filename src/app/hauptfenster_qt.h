@@ -13,6 +13,7 @@
 #include "app/qt_ausgabe.h"
 #include "app/qt_leinwand.h"
 #include "app/qt_ports.h"
+#include "app/qt_prozess.h"
 #include "programm/programm.h"
 
 class QAction;
@@ -23,6 +24,7 @@ namespace q3d::app {
 class Wiederherstellung;
 class ZuletztListe;
 class HandbuchFenster;
+class FotoFenster;
 
 class Hauptfenster final : public QMainWindow, public Formulare {
     Q_OBJECT
@@ -55,6 +57,10 @@ public:
     // "Handbuch": the manual in a window of its own (one, shown again).
     void HandbuchZeigen() override;
     HandbuchFenster* Handbuch() const { return handbuch_; }
+    // The finished photo in its window (one, shown again).
+    void FotoZeigen(const std::string& png) override;
+    FotoFenster* Foto() const { return foto_; }
+    QtProzesse& Prozesse() { return prozesse_; }
     // Formulare: texts measured in the fonts the grids and captions show.
     int Zellbreite(const std::string& text) override;
     int Textbreite(const std::string& text, bool fett) override;
@@ -89,10 +95,14 @@ private:
     QtZwischenablage zwischenablage_;
     QtBildausgabe bildausgabe_;
     QtDokument dokument_;
+    // Before the state: a renderer still running when the window goes is
+    // ended after the state that its calls would reach.
+    QtProzesse prozesse_;
     std::unique_ptr<Programm> P_;
     std::unique_ptr<Wiederherstellung> wiederherstellung_;
     std::unique_ptr<ZuletztListe> zuletzt_;
     HandbuchFenster* handbuch_ = nullptr;  // a child window, made on first use
+    FotoFenster* foto_ = nullptr;          // the same
 
     QScrollArea* rolle_ = nullptr;
     QWidget* flaeche_ = nullptr;

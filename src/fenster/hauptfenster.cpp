@@ -1,5 +1,6 @@
 #include "fenster/hauptfenster.h"
 
+#include "ausgabe/foto.h"
 #include "fenster/menue.h"
 #include "files/bauwerk_datei.h"
 #include "files/wiederherstellung.h"
@@ -164,6 +165,7 @@ void HauptfensterAufbauen(Programm& P) {
     DistanzAufbauen(P);
     MaterialAufbauen(P);
     LagenAufbauen(P);
+    FotoAufbauen(P.Form1);
 }
 
 std::unique_ptr<Programm> NeuesProgramm(const Ports& ports) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ausgabe/ausgaben.h"
+#include "ausgabe/foto.h"
 #include "fenster/hauptfenster.h"
 #include "fenster/info.h"
 #include "files/baugruppe_datei.h"
@@ -44,6 +45,8 @@ std::vector<Menueintrag> MenueTabelle() {
          true, "", "Taste A: ohne Dialog aus „Baugruppe.b3d“"},
         {Befehl::Bauanleitung, "&Datei", "Bauanleitung als PDF …", "BauanleitungalsPDF1Click", BauanleitungalsPDF1Click},
         {Befehl::BildExportieren, "&Datei", "Bild exportieren …", "Bildexportieren1Click", Bildexportieren1Click},
+        {Befehl::FotoRendern, "&Datei", "Foto rendern …", "FotoRendern1Click", FotoRendern1Click, true, "",
+         "Ein fotorealistisches Bild der Bauansicht, mit POV-Ray gerechnet"},
         {Befehl::GltfExportieren, "&Datei", "glTF (.glb) …", "GltfExportieren1Click", GltfExportieren1Click, true, "", "", "Exportieren"},
         {Befehl::StlExportieren, "&Datei", "STL …", "StlExportieren1Click", StlExportieren1Click, true, "", "", "Exportieren"},
         {Befehl::StlSteinExportieren, "&Datei", "STL des aktuellen Steins …", "StlSteinExportieren1Click",

@@ -3,6 +3,7 @@
 #include "ausgabe/anleitung.h"
 #include "ausgabe/ausgaben.h"
 #include "ausgabe/csv_export.h"
+#include "ausgabe/foto.h"
 #include "ausgabe/gltf_export.h"
 #include "ausgabe/obj_export.h"
 #include "ausgabe/stl_export.h"
@@ -133,7 +134,7 @@ int AusgabenSchreiben(Programm& P, const Aufrufoptionen& o) {
     if (!o.Speichern.empty() && !Speichern(P, o.Speichern)) return DateiFehlerCode;
     if (!Listen(P, o)) return DateiFehlerCode;
 
-    if (o.Bild.empty() && o.Anleitung.empty()) return ErfolgCode;
+    if (o.Bild.empty() && o.Anleitung.empty() && o.Foto.empty() && o.Pov.empty()) return ErfolgCode;
     if (o.Breite != BauBreite || o.Hoehe != BauHoehe) {
         // Another size keeps the scale and the middle of the view.
         P.Sicht.SzBau.Matrix(0, 3) += (o.Breite - BauBreite) / 2.0;
@@ -155,6 +156,9 @@ int AusgabenSchreiben(Programm& P, const Aufrufoptionen& o) {
         if (!BildSchreiben(P, o.Lage ? *P.io.lageplan : *P.io.bau, o.Bild, o.BildFormat)) return DateiFehlerCode;
     }
     if (!o.Anleitung.empty() && !AnleitungSchreiben(P, o.Anleitung)) return DateiFehlerCode;
+    std::string fehler;
+    if (!o.Pov.empty() && !Geschrieben(P, PovSchreiben(P, o.Pov, o.Guete, fehler), fehler)) return DateiFehlerCode;
+    if (!o.Foto.empty() && !FotoSchreiben(P, o.Foto, o.Guete)) return DateiFehlerCode;
     return ErfolgCode;
 }
 

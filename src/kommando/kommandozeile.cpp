@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "ausgabe/pov_export.h"
 #include "ausgabe/stl_export.h"
 #include "fenster/hauptfenster.h"
 #include "kommando/version.h"
@@ -81,11 +82,14 @@ const std::vector<Eintrag>& Eintraege() {
         {{"--export-gltf", Optionsart::Ausgabe}, &A::Gltf},
         {{"--export-stl", Optionsart::Ausgabe}, &A::Stl},
         {{"--export-html", Optionsart::Ausgabe}, &A::Html},
+        {{"--export-pov", Optionsart::Ausgabe}, &A::Pov},
+        {{"--render", Optionsart::Ausgabe}, &A::Foto},
         {{"--stone", Optionsart::Wert}, &A::Stein, false},
         {{"--save", Optionsart::Ausgabe}, &A::Speichern},
         {{"--layer", Optionsart::Wert}},
         {{"--width", Optionsart::Wert}},
         {{"--height", Optionsart::Wert}},
+        {{"--quality", Optionsart::Wert}},
         {{"--boxes", Optionsart::Wert}},
         {{"--attach", Optionsart::Wert}, &A::Anbau},
         {{"--refpoint", Optionsart::Wert}},
@@ -171,6 +175,12 @@ struct Leser {
                 return Falsch(Zitat(option) + " braucht drei Zahlen X,Y,Z in Millimetern mit Punkt als "
                               "Dezimalzeichen, nicht " + Zitat(wert) + ".");
             o.Referenzpunkt = Punkt{*x, *y, *z};
+        } else if (option == "--quality") {
+            const auto g = FotogueteAusName(wert);
+            if (!g)
+                return Falsch(Zitat(option) + " braucht " + Zitat("entwurf") + ", " + Zitat("normal") + " oder " +
+                              Zitat("hoch") + ", nicht " + Zitat(wert) + ".");
+            o.Guete = *g;
         } else if (option == "--boxes") {
             std::string fehler;
             o.Kaesten = KastenwahlLesen(wert, fehler);
@@ -185,9 +195,17 @@ struct Leser {
         if (!o.Stein.empty() && o.Stl.empty())
             return Falsch(Zitat("--stone") + " gilt nur zusammen mit " + Zitat("--export-stl") + ".");
         if (!o.Stein.empty() && !SteinartVorhanden(o.Stein)) return Falsch(SteinFehltText(o.Stein));
-        if (o.GroesseGegeben && o.Bild.empty() && o.Anleitung.empty())
+        const bool foto = !o.Foto.empty() || !o.Pov.empty();
+        if (o.GroesseGegeben && o.Bild.empty() && o.Anleitung.empty() && !foto)
             return Falsch(Zitat(gesehen.count("--width") ? "--width" : "--height") + " gilt nur für Bilder (" +
-                          Zitat("--image") + " oder " + Zitat("--instructions") + ").");
+                          Zitat("--image") + ", " + Zitat("--instructions") + ", " + Zitat("--render") + " oder " +
+                          Zitat("--export-pov") + ").");
+        if (gesehen.count("--quality") && !foto)
+            return Falsch(Zitat("--quality") + " gilt nur zusammen mit " + Zitat("--render") + " oder " +
+                          Zitat("--export-pov") + ".");
+        if (!o.Foto.empty() && BildformatAusName(o.Foto) != Bildformat::Png)
+            return Falsch(Zitat("--render") + " schreibt ein PNG-Bild; sein Name endet auf .png, nicht " +
+                          Zitat(o.Foto) + ".");
         if (!o.HatAusgabe()) {
             for (const auto& [gegeben, name] : {std::pair{o.Kaesten.has_value(), "--boxes"},
                                                 std::pair{!o.Anbau.empty(), "--attach"},
@@ -401,6 +419,9 @@ std::string Hilfetext() {
            "  --stone NAME                  mit --export-stl: nur diese Steinart (z. B. 95a)\n"
            "  --export-html BAU.html        das Bauwerk als eine Webseite: 3D-Ansicht zum\n"
            "                                Drehen, Lage für Lage mit Steinliste, ohne Netz\n"
+           "  --render FOTO.png             ein Foto der Bauansicht, mit POV-Ray gerechnet\n"
+           "                                (Debian-Paket povray), so gerahmt wie --image\n"
+           "  --export-pov SZENE.pov        die Szene dieses Fotos für POV-Ray 3.7\n"
            "  --save NEU.q3d                das Bauwerk neu speichern, wie „Speichern unter“\n"
            "\n"
            "Optionen:\n"
@@ -408,6 +429,8 @@ std::string Hilfetext() {
            "                                Lage N (ohne Lagen in der Datei: wie „Übersicht“)\n"
            "  --width B, --height H         Größe der Bauansicht in Pixeln (sonst 1105 x 817);\n"
            "                                die Ansicht bleibt mittig, der Maßstab bleibt\n"
+           "  --quality G                   mit --render, --export-pov: entwurf, normal (so\n"
+           "                                ohne die Option) oder hoch\n"
            "  --boxes \"K6,2xK6A,NS8\"        diese Kästen statt der Materialvorgabe der Datei\n"
            "                                (\"\": keine Vorgabe)\n"
            "  --attach TEIL.b3d             zuerst diese Baugruppe anbauen, wie „Anbau Baugruppe“\n"

@@ -10,6 +10,7 @@
 
 #include "catalog/vektor.h"
 #include "platform/ausgabe.h"
+#include "programm/foto_zustand.h"
 #include "programm/material_zustand.h"
 #include "programm/sicht_zustand.h"
 
@@ -71,6 +72,8 @@ struct Aufrufoptionen {
     std::string Gltf;          // --export-gltf
     std::string Stl;           // --export-stl
     std::string Html;          // --export-html
+    std::string Pov;           // --export-pov
+    std::string Foto;          // --render
     std::string Speichern;     // --save
 
     Bildformat BildFormat = Bildformat::Png;  // from the extension of Bild
@@ -84,6 +87,7 @@ struct Aufrufoptionen {
     std::string Anbau;                  // --attach
     std::optional<Punkt> Referenzpunkt; // --refpoint
     std::string Stein;                  // --stone: with --export-stl, this stone type alone
+    Fotoguete Guete = Fotoguete::Normal;  // --quality of --render and --export-pov
 
     bool HatAusgabe() const;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/ausgabe.h"
 #include "platform/ports.h"
+#include "platform/prozess.h"
 
 namespace q3d {
 
@@ -23,6 +24,7 @@ struct Ports {
     Leinwand* lageplan = nullptr;  // image Lageplan of the layer plan box
     Bildausgabe* bildausgabe = nullptr;  // PNG files ("Bild exportieren", --image)
     Dokument* dokument = nullptr;        // the building instructions as PDF
+    Prozesse* prozesse = nullptr;        // other programs (the photo renderer); null: none can run
 };
 
 }  // namespace q3d

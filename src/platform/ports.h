@@ -173,6 +173,9 @@ public:
     virtual void ModalZeigen(const std::string& formularName) = 0;
     // The manual in a window of its own; without a screen there is none.
     virtual void HandbuchZeigen() {}
+    // The finished photo (PNG) in a window of its own with "Speichern unter …";
+    // without a screen there is none.
+    virtual void FotoZeigen(const std::string& png) { (void)png; }
     // The width in pixels that a grid column needs to show this text whole
     // in the window's font, the cell's padding and grid line included; 0
     // where nothing is measured (no window): the design widths stay.

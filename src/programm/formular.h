@@ -94,6 +94,7 @@ enum class Befehl {
     AnbauBaugruppe,
     Bauanleitung,
     BildExportieren,
+    FotoRendern,
     GltfExportieren,
     StlExportieren,
     StlSteinExportieren,

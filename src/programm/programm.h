@@ -13,6 +13,7 @@
 #include "programm/datei_zustand.h"
 #include "programm/editier_zustand.h"
 #include "programm/elementnamen.h"
+#include "programm/foto_zustand.h"
 #include "programm/formular.h"
 #include "programm/lagen_zustand.h"
 #include "programm/material_zustand.h"
@@ -50,6 +51,7 @@ struct Programm {
     MaterialZustand Material;    // boxes, stock, use counts, lists
     DateiZustand Dateien;        // what the file dialogs remember
     WiederherstellungZustand Wiederherstellung;  // the recovery copy after a crash
+    FotoZustand Foto;            // the photo being computed, the last one made
 
     // The windows as data: the main window and the two dialogs.
     Formular Form1;

@@ -17,6 +17,10 @@ inline constexpr const char* VorschauVollMeldung =
 // Told once per ordering when a face covers more faces than its list holds.
 inline constexpr const char* TopologieMeldung = "Topologie-Überlauf";
 
+// The fixed light of the drawing, from the upper left front; only its
+// direction matters (the photo's sun comes from there too).
+inline constexpr Punkt Licht{-2, 5, -10};
+
 // Start-up: Projektion, Blickrichtung, the raster and the plan's scale.
 void ProjektionSetzen(Programm& P);
 // Takes the capacity of the building scene's per-face tables once (the

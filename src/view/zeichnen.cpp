@@ -27,9 +27,6 @@ constexpr std::array<std::array<Kanal, 3>, 4> FarbTabelle = {{
     {{{60, 20}, {60, 20}, {60, 20}}},       // schw
 }};
 
-// The fixed light from the upper left front; only its direction matters.
-constexpr Punkt Licht{-2, 5, -10};
-
 constexpr double Tiefenweg = 1000;  // mm from full brightness to the dark values
 
 // The column stones carry two vertical seams that their facets' hidden

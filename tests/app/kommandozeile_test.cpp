@@ -373,8 +373,8 @@ private slots:
         e = Starten({"--ex", "k.obj"});
         QCOMPARE(e.code, 2);
         QVERIFY2(e.fehler.startsWith(QStringLiteral("quirlo3d: Die Option „--ex“ ist mehrdeutig; sie kann „--export-obj“, "
-                                                    "„--export-catalog“, „--export-gltf“, „--export-stl“ oder "
-                                                    "„--export-html“ sein.\n")),
+                                                    "„--export-catalog“, „--export-gltf“, „--export-stl“, "
+                                                    "„--export-html“ oder „--export-pov“ sein.\n")),
                  qPrintable(e.fehler));
         QCOMPARE(Starten({"--export-c", "k.obj"}).code, 0);
         QVERIFY(QFile::exists(Pfad("k.obj")));

@@ -176,6 +176,8 @@ public:
         gezeigt.push_back(name);
         if (benutzer) benutzer(name);
     }
+    std::vector<std::string> fotos;  // every photo shown, as PNG
+    void FotoZeigen(const std::string& png) override { fotos.push_back(png); }
 };
 
 class DruckerDouble : public Drucker {
