@@ -12,10 +12,13 @@
 #include "model/koerper.h"
 #include "model/loeschen.h"
 #include "model/pruefen.h"
+#include "koerper_hilfe.h"
 #include "modell_hilfen.h"
 
 using namespace q3d;
 using q3d::test::Baustelle;
+using q3d::test::P2;
+using q3d::test::Prisma;
 
 namespace {
 
@@ -29,35 +32,6 @@ Stn Quader(double x0, double y0, double z0, double x1, double y1, double z1) {
 }
 
 Stn Wuerfel(double x, double y, double z) { return Quader(x, y, z, x + 25, y + 25, z + 25); }
-
-struct P2 {
-    double x, y;
-};
-
-// The solid swept by a simple outline (counter-clockwise in x and y, any
-// shape) from z0 to z1. Its faces turn counter-clockwise seen from outside
-// with z pointing away from the viewer, as the catalog's do, or the other
-// way round.
-Stn Prisma(const std::vector<P2>& umriss, double z0, double z1, bool katalogsinn = true) {
-    Stn s;
-    s.Name = "293";
-    const int n = static_cast<int>(umriss.size());
-    for (double z : {z0, z1})
-        for (const P2& p : umriss) s.Ecken.push_back({p.x, p.y, z});
-    Ex vorn, hinten;
-    for (int i = 0; i < n; ++i) hinten.push_back(n + i);
-    for (int i = n - 1; i >= 0; --i) vorn.push_back(i);
-    s.Flaechen = {vorn, hinten};
-    for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
-        s.Flaechen.push_back({i, j, n + j, n + i});
-    }
-    // Built with the right-hand rule outward; the catalog's order is the
-    // reverse of that.
-    if (katalogsinn)
-        for (Ex& f : s.Flaechen) std::reverse(f.begin(), f.end());
-    return s;
-}
 
 // An arch 75 wide, 50 high and 25 deep with an opening 25 wide and 25 high
 // between its two legs; at (x, y, z).
@@ -189,7 +163,8 @@ TEST(Pruefen, MarksFloatingAndOverlappingStones) {
     EXPECT_EQ(Markierte(b), soll);
     EXPECT_EQ(b.Slot(drauf).Zustand, Normal);
     EXPECT_EQ(b.meldungen.gezeigt, std::vector<std::string>{
-                                       "1 Stein schwebt, 2 Steine überschneiden sich mit anderen. Sie sind markiert."});
+                                       "1 Stein schwebt, 2 Steine überschneiden sich mit anderen. Sie sind markiert. " +
+                                       std::string(SchwebtErklaerung)});
 }
 
 TEST(Pruefen, AStoneOnAnArchAndOneInItsOpening) {
@@ -239,7 +214,8 @@ TEST(Pruefen, DeletedStonesNeitherCarryNorCount) {
     EXPECT_EQ(b.Slot(unten).Zustand, Normal);
     EXPECT_EQ(b.Slot(mitte).Zustand, Geloescht);
     EXPECT_EQ(b.meldungen.gezeigt.back(),
-              "1 Stein schwebt, kein Stein überschneidet sich mit einem anderen. Sie sind markiert.");
+              "1 Stein schwebt, kein Stein überschneidet sich mit einem anderen. Sie sind markiert. " +
+                  std::string(SchwebtErklaerung));
 }
 
 TEST(Pruefen, TheLowestStoneIsTheGroundWhereverItIs) {
@@ -266,7 +242,8 @@ TEST(Pruefen, MenuItem) {
         if (m.Menue == "Bearbeiten") bearbeiten.push_back(m.Punkt), punkt = m.Punkt == "Prüfen" ? &m : punkt;
     EXPECT_EQ(bearbeiten,
               (std::vector<std::string>{"Kopieren", "Verschieben", "löschen", "alles löschen", "undo",
-                                        "Vorgang zurücknehmen", "Wiederholen", "Prüfen"}));
+                                        "Vorgang zurücknehmen", "Wiederholen", "Prüfen",
+                                        "Standfestigkeit …"}));
     ASSERT_TRUE(punkt && punkt->Aktion);
     b.Stein("1", {0, 40, 0});
     b.Stein("1");

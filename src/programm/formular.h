@@ -107,6 +107,7 @@ enum class Befehl {
     VorgangZurueck,
     Wiederholen,
     Pruefen,
+    Standfestigkeit,
     MarkierenUeber,
     MarkierenUnter,
     MarkierenVor,

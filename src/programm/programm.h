@@ -17,6 +17,7 @@
 #include "programm/lagen_zustand.h"
 #include "programm/material_zustand.h"
 #include "programm/sicht_zustand.h"
+#include "programm/statik_zustand.h"
 #include "programm/vorgang_zustand.h"
 #include "programm/wiederherstellung_zustand.h"
 #include "programm/zahltext.h"
@@ -50,6 +51,7 @@ struct Programm {
     MaterialZustand Material;    // boxes, stock, use counts, lists
     DateiZustand Dateien;        // what the file dialogs remember
     WiederherstellungZustand Wiederherstellung;  // the recovery copy after a crash
+    StatikZustand Statik;        // friction of the statics
 
     // The windows as data: the main window and the two dialogs.
     Formular Form1;

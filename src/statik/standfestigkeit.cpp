@@ -1,0 +1,40 @@
+#include "statik/standfestigkeit.h"
+
+#include "material/listenfenster.h"
+#include "model/pruefen.h"
+#include "view/ordnung.h"
+#include "view/sicht.h"
+
+namespace q3d {
+
+std::string StandMeldung(const Standbefund& b) {
+    if (b.Abgebrochen) return StandAbgebrochenMeldung;
+    if (!b.Ueberschneidend.empty()) return PruefMeldung({{}, b.Ueberschneidend});
+    const size_t n = b.Fallend.size();
+    if (n == 0) return StehtMeldung;
+    if (n == 1) return "1 Stein würde fallen oder rutschen; er ist markiert.";
+    return std::to_string(n) + " Steine würden fallen oder rutschen; sie sind markiert.";
+}
+
+void Standfestigkeit1Click(Programm& P) {
+    if (P.AnzSteine < 1) {
+        P.io.meldungen->Meldung(KeineGebautenSteine);
+        return;
+    }
+    // The bar counts the questions whether to go on; its end starts over.
+    BalkenZeigen(P, 100);
+    const Standbefund b = StandfestigkeitBerechnen(P, P.Statik.Reibung, [&P] {
+        P.io.fortschritt->Schritt();
+        return !P.io.fortschritt->Abbruch();
+    });
+    BalkenVerbergen(P);
+    if (!b.Abgebrochen) {
+        std::vector<int> markiert = b.Ueberschneidend;
+        for (const FallenderStein& f : b.Fallend) markiert.push_back(f.Slot);
+        MarkierungSetzen(P, markiert);
+        SzeneZeichnen(P, P.Sicht.SzBau);
+    }
+    P.io.meldungen->Meldung(StandMeldung(b));
+}
+
+}  // namespace q3d
