@@ -250,3 +250,61 @@ TEST(Pruefen, MenuItem) {
     punkt->Aktion(b.p);
     EXPECT_EQ(Markierte(b), std::vector<int>{1});
 }
+
+TEST(Pruefen, FloatingMeansNoChainOfRestingFacesDownToTheGround) {
+    struct Fall {
+        const char* was;
+        std::vector<Punkt> wuerfel;  // offsets of cubes "1"
+        std::vector<int> schwebend;  // their indices
+    };
+    const std::vector<Fall> faelle = {
+        {"a cube on the ground and a tower of three in the air",
+         {{0, 0, 0}, {100, 40, 0}, {100, 65, 0}, {100, 90, 0}},
+         {1, 2, 3}},
+        {"a tower of three on the ground", {{0, 0, 0}, {0, 25, 0}, {5, 50, 0}}, {}},
+        {"a cube resting 0.04 mm above another", {{0, 0, 0}, {0, 25.04, 0}}, {}},
+        {"a cube 0.06 mm above another", {{0, 0, 0}, {0, 25.06, 0}}, {1}},
+        {"a cube hanging at the side of a tower", {{0, 0, 0}, {0, 25, 0}, {25, 25, 0}}, {2}},
+    };
+    for (const Fall& f : faelle) {
+        Baustelle b;
+        std::vector<int> slots, soll;
+        for (const Punkt& d : f.wuerfel) slots.push_back(b.Stein("1", d));
+        for (int i : f.schwebend) soll.push_back(slots[static_cast<size_t>(i)]);
+        const Pruefbefund befund = BauwerkPruefen(b.p);
+        EXPECT_EQ(befund.Schwebend, soll) << f.was;
+        EXPECT_TRUE(befund.Ueberschneidend.empty()) << f.was;
+    }
+}
+
+TEST(Pruefen, TurnedStonesFaceToFaceTouchWithoutOverlapping) {
+    // A row of ten cubes turned by 30 degrees, face to face, rounded to
+    // 0.001 mm as placing does; the rounding of turned stones leaves
+    // neighbours a trace of shared volume (here each one 0.0003 mm into
+    // the one before, some 0.19 mm³ a pair), which is touching, not
+    // overlapping.
+    const double w = 30 * std::numbers::pi / 180;
+    const Punkt reihe{std::cos(w), 0, std::sin(w)};
+    auto gerundet = [](double v) { return std::round(v * 1000) / 1000; };
+    Baustelle b;
+    for (int i = 0; i < 10; ++i) {
+        Stn s = SteinErzeugen(KatalogIndex("1"), 0);
+        const double a = (25 - 0.0003) * i;
+        for (Punkt& p : s.Ecken)
+            p = {gerundet(p.x * std::cos(w) - p.z * std::sin(w) + a * reihe.x), p.y,
+                 gerundet(p.x * std::sin(w) + p.z * std::cos(w) + a * reihe.z)};
+        Anfuegen(b, s);
+    }
+    double geteilt = 0;
+    for (int i = 1; i < 10; ++i) geteilt = std::max(geteilt, Schnittvolumen(b.Slot(i).Stein, b.Slot(i + 1).Stein));
+    EXPECT_GT(geteilt, PruefToleranz) << "a shared volume that a limit in mm³ took for an overlap";
+    const Pruefbefund befund = BauwerkPruefen(b.p);
+    EXPECT_TRUE(befund.Ueberschneidend.empty());
+    EXPECT_TRUE(befund.Schwebend.empty());
+    // Pushed 0.1 mm into each other they overlap.
+    Stn s = b.Slot(10).Stein;
+    for (Punkt& p : s.Ecken) p = {p.x - 0.1 * std::cos(w), p.y, p.z - 0.1 * std::sin(w)};
+    Anfuegen(b, s);
+    b.Slot(10).Zustand = Geloescht;
+    EXPECT_EQ(BauwerkPruefen(b.p).Ueberschneidend, (std::vector<int>{9, 11}));
+}
