@@ -71,7 +71,7 @@ public:
     LpErgebnis Loesen(const std::function<bool()>& weiter) override {
         if (!geladen_) Laden();
         weiter_ = &weiter;
-        modell_.primal();
+        modell_.dual();
         weiter_ = nullptr;
         switch (modell_.status()) {
             case 0: return LpErgebnis::Optimal;
@@ -100,6 +100,10 @@ private:
         for (size_t i = 0; i < zu.size(); ++i) zu[i] = Clp(zeilenUnten_[i]), zo[i] = Clp(zeilenOben_[i]);
         modell_ = ClpSimplex();
         modell_.setLogLevel(0);
+        // Clp's scaling has answered these programs wrongly (a positive
+        // price where a beam and a cube side by side need none); their
+        // numbers are near 1 anyway.
+        modell_.scaling(0);
         modell_.loadProblem(matrix, su.data(), so.data(), kosten_.data(), zu.data(), zo.data());
         const Nachfrage nachfrage(&weiter_);
         modell_.passInEventHandler(&nachfrage);

@@ -16,6 +16,29 @@ std::string StandMeldung(const Standbefund& b) {
     return std::to_string(n) + " Steine würden fallen oder rutschen; sie sind markiert.";
 }
 
+namespace {
+
+std::string Block(const Programm& P, const Standbefund& b) {
+    if (!b.Ueberschneidend.empty()) return StandMeldung(b) + "\n";
+    if (b.Fallend.empty()) return "steht\n";
+    std::string text = "fällt: " + std::to_string(b.Fallend.size()) + "\n";
+    for (const FallenderStein& f : b.Fallend) {
+        const Stn& s = P.Bauwerk[static_cast<size_t>(f.Slot)].Stein;
+        text += "Stein " + std::to_string(f.Slot) + " " + s.Name + FarbKuerzel[s.Farbe % FarbKuerzel.size()] + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string StandBericht(const Programm& P, const Standbefund& b) { return Block(P, b); }
+
+std::string LagenBericht(const Programm& P, const std::vector<Standbefund>& lagen) {
+    std::string text;
+    for (size_t j = 0; j < lagen.size(); ++j) text += "Lage " + std::to_string(j + 1) + ": " + Block(P, lagen[j]);
+    return text;
+}
+
 void Standfestigkeit1Click(Programm& P) {
     if (P.AnzSteine < 1) {
         P.io.meldungen->Meldung(KeineGebautenSteine);

@@ -17,6 +17,13 @@ inline constexpr const char* StandAbgebrochenMeldung = "Die Prüfung der Standfe
 // markiert."; for overlapping stones the message of "Prüfen".
 std::string StandMeldung(const Standbefund& b);
 
+// The report of --stability: "steht", or "fällt: N" and a line per stone
+// "Stein <slot> <Name><Farbe>", the worst first; for overlapping stones the
+// message of "Prüfen".
+std::string StandBericht(const Programm& P, const Standbefund& b);
+// With --layer-steps: one such block per layer, "Lage 3: steht".
+std::string LagenBericht(const Programm& P, const std::vector<Standbefund>& lagen);
+
 void Standfestigkeit1Click(Programm& P);
 
 }  // namespace q3d
