@@ -30,6 +30,17 @@ constexpr double Schwelle = 1e-5;
 // A contact whose normal rises by more than this carries the stone above.
 constexpr double Steigend = 0.01;
 
+// The friction directions of a contact: along the slope's fall line, so
+// that the cone is exact where a stone would slide, and across it.
+std::array<Punkt, 4> Reibrichtungen(const Punkt& n) {
+    Punkt t1 = Minus(Punkt{0, -1, 0}, Mal(n, -n.y));
+    if (Betrag(t1) < 1e-6) t1 = Kreuzprodukt(n, Punkt{1, 0, 0});
+    if (Betrag(t1) < 1e-6) t1 = Kreuzprodukt(n, Punkt{0, 0, 1});
+    t1 = Einheitsvektor(t1);
+    const Punkt t2 = Kreuzprodukt(n, t1);
+    return {t1, Mal(t1, -1), t2, Mal(t2, -1)};
+}
+
 struct Kante {  // union-find
     std::vector<int> eltern;
     explicit Kante(size_t n) : eltern(n) { std::iota(eltern.begin(), eltern.end(), 0); }
@@ -138,14 +149,7 @@ void Standmodell::Aufbauen(Teil& t) {
     for (int ci : t.kontakte) {
         const Kontakt& c = kontakte_[static_cast<size_t>(ci)];
         const Punkt& n = c.Normale;
-        // The friction directions: along the slope's fall line, so that the
-        // cone is exact where a stone would slide, and across it.
-        Punkt t1 = Minus(Punkt{0, -1, 0}, Mal(n, -n.y));
-        if (Betrag(t1) < 1e-6) t1 = Kreuzprodukt(n, Punkt{1, 0, 0});
-        if (Betrag(t1) < 1e-6) t1 = Kreuzprodukt(n, Punkt{0, 0, 1});
-        t1 = Einheitsvektor(t1);
-        const Punkt t2 = Kreuzprodukt(n, t1);
-        const std::array<Punkt, 4> richtungen = {t1, Mal(t1, -1), t2, Mal(t2, -1)};
+        const std::array<Punkt, 4> richtungen = Reibrichtungen(n);
         const int getragen = Getragen(c);
         // The pull towards the other stone.
         const Punkt zug = getragen == c.A ? Mal(n, -1) : n;
@@ -170,6 +174,88 @@ void Standmodell::Aufbauen(Teil& t) {
     t.zeileVon.clear();
     for (int s : t.steine) t.zeileVon.push_back(zeile[static_cast<size_t>(s)]);
     t.vorher.assign(t.steine.size(), 1);
+}
+
+bool Standmodell::VonObenNachUnten(const Teil& t, const std::vector<char>& da, const std::function<bool()>& weiter) const {
+    auto daIst = [&](int s) { return s == Boden || da[static_cast<size_t>(s)]; };
+    // Per stone: the contacts that carry it, and how many stones it
+    // carries that are not yet done.
+    std::vector<std::vector<int>> traeger(slots_.size());
+    std::vector<std::vector<int>> last(slots_.size());
+    std::vector<int> offen(slots_.size(), 0);
+    for (int ci : t.kontakte) {
+        const Kontakt& c = kontakte_[static_cast<size_t>(ci)];
+        if (!daIst(c.A) || !daIst(c.B)) continue;
+        const int g = Getragen(c), u = g == c.A ? c.B : c.A;
+        traeger[static_cast<size_t>(g)].push_back(ci);
+        if (u != Boden) {
+            last[static_cast<size_t>(u)].push_back(ci);
+            ++offen[static_cast<size_t>(u)];
+        }
+    }
+    std::vector<int> bereit;
+    size_t anwesend = 0;
+    for (int s : t.steine)
+        if (da[static_cast<size_t>(s)]) {
+            ++anwesend;
+            if (offen[static_cast<size_t>(s)] == 0) bereit.push_back(s);
+        }
+    // Per contact: the force on the stone it carries, and its moment about
+    // the origin.
+    std::vector<Punkt> kraft(kontakte_.size()), moment(kontakte_.size());
+    size_t fertig = 0;
+    while (!bereit.empty()) {
+        const int s = bereit.back();
+        bereit.pop_back();
+        if (++fertig % 16 == 1 && weiter && !weiter()) return false;
+        const Punkt& m = massen_[static_cast<size_t>(s)].Schwerpunkt;
+        // What the stone must pass on: its weight and what it carries.
+        Punkt f{0, massen_[static_cast<size_t>(s)].Volumen / Wuerfelvolumen, 0}, mo;
+        for (int ci : last[static_cast<size_t>(s)]) {
+            f = Plus(f, kraft[static_cast<size_t>(ci)]);
+            mo = Plus(mo, Minus(moment[static_cast<size_t>(ci)], Kreuzprodukt(m, kraft[static_cast<size_t>(ci)])));
+        }
+        mo = Mal(mo, 1 / Modul);
+        auto lp = ClpProgramm();
+        for (double r : {f.x, f.y, f.z, mo.x, mo.y, mo.z}) lp->Zeile(r, r);
+        struct Spalte {
+            int kontakt;
+            Punkt f, p;
+        };
+        std::vector<Spalte> spalten;
+        for (int ci : traeger[static_cast<size_t>(s)]) {
+            const Kontakt& c = kontakte_[static_cast<size_t>(ci)];
+            // The force on s: along the normal into A, the other way for B.
+            const Punkt n = s == c.A ? c.Normale : Mal(c.Normale, -1);
+            for (const Punkt& p : c.Ecken)
+                for (const Punkt& d : Reibrichtungen(n)) {
+                    const Punkt g = Plus(n, Mal(d, reibung_));
+                    const Punkt r = Kreuzprodukt(Mal(Minus(p, m), 1 / Modul), g);
+                    std::vector<std::pair<int, double>> e;
+                    const double w[6] = {g.x, g.y, g.z, r.x, r.y, r.z};
+                    for (int z = 0; z < 6; ++z)
+                        if (w[z] != 0) e.push_back({z, w[z]});
+                    lp->Spalte(1, 0, LpUnendlich, e);
+                    spalten.push_back({ci, g, p});
+                }
+        }
+        if (spalten.empty() || lp->Loesen({}) != LpErgebnis::Optimal) return false;
+        for (size_t j = 0; j < spalten.size(); ++j) {
+            const double x = lp->Wert(static_cast<int>(j));
+            if (x <= 0) continue;
+            const Spalte& sp = spalten[j];
+            // Stored as the force on the stone the contact carries.
+            kraft[static_cast<size_t>(sp.kontakt)] = Plus(kraft[static_cast<size_t>(sp.kontakt)], Mal(sp.f, x));
+            moment[static_cast<size_t>(sp.kontakt)] =
+                Plus(moment[static_cast<size_t>(sp.kontakt)], Kreuzprodukt(sp.p, Mal(sp.f, x)));
+        }
+        for (int ci : traeger[static_cast<size_t>(s)]) {
+            const Kontakt& c = kontakte_[static_cast<size_t>(ci)];
+            const int u = s == c.A ? c.B : c.A;
+            if (u != Boden && --offen[static_cast<size_t>(u)] == 0) bereit.push_back(u);
+        }
+    }
+    return fertig == anwesend;
 }
 
 int Standmodell::Getragen(const Kontakt& c) const {
@@ -203,6 +289,11 @@ Standbefund Standmodell::Pruefen(const std::vector<int>& gesetzt, const std::fun
         bool irgendwer = false;
         for (int s : t.steine) irgendwer = irgendwer || da[static_cast<size_t>(s)];
         if (!irgendwer) continue;
+        if (VonObenNachUnten(t, da, weiter)) continue;
+        if (weiter && !weiter()) {
+            b.Abgebrochen = true;
+            return b;
+        }
         if (!t.lp) Aufbauen(t);
         LinearesProgramm& lp = *t.lp;
         // Who is there carries its weight; who is not has no row to fill

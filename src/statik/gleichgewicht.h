@@ -66,6 +66,14 @@ private:
     // The stone a contact carries: the one above it; at an upright joint
     // the higher one.
     int Getragen(const Kontakt& c) const;
+    // A quick proof that the part stands: each stone, from the top down,
+    // passes its weight and what it carries on to the contacts that carry
+    // it, by a small program of its own. Forces found so are forces of the
+    // whole program; false when some stone finds none (an arch may need
+    // the whole program to find its thrust) or the stones carry each other
+    // in a ring.
+    // Asks `weiter` now and then; false from it ends the proof unfinished.
+    bool VonObenNachUnten(const Teil& t, const std::vector<char>& da, const std::function<bool()>& weiter) const;
     std::vector<int> slots_;
     double reibung_;
     std::vector<Masse> massen_;
