@@ -4,8 +4,6 @@
 // last basis dual feasible, so each solve goes on from the one before.
 #include <ClpEventHandler.hpp>
 #include <ClpSimplex.hpp>
-#include <ClpSolve.hpp>
-#include <cstdlib>
 #include <CoinPackedMatrix.hpp>
 
 #include <cmath>
@@ -73,17 +71,7 @@ public:
     LpErgebnis Loesen(const std::function<bool()>& weiter) override {
         if (!geladen_) Laden();
         weiter_ = &weiter;
-        if (std::getenv("Q3D_LP") && std::string(std::getenv("Q3D_LP")) == "barrier") {
-            ClpSolve art;
-            art.setSolveType(ClpSolve::useBarrierNoCross);
-            modell_.initialSolve(art);
-        } else if (std::getenv("Q3D_LP") && std::string(std::getenv("Q3D_LP")) == "primal") {
-            modell_.primal();
-        } else if (std::getenv("Q3D_LP") && std::string(std::getenv("Q3D_LP")) == "auto") {
-            modell_.initialSolve();
-        } else {
-            modell_.dual();
-        }
+        modell_.dual();
         weiter_ = nullptr;
         switch (modell_.status()) {
             case 0: return LpErgebnis::Optimal;
