@@ -227,15 +227,18 @@ bool Standmodell::VonObenNachUnten(const Teil& t, const std::vector<char>& da, c
             const Kontakt& c = kontakte_[static_cast<size_t>(ci)];
             // The force on s: along the normal into A, the other way for B.
             const Punkt n = s == c.A ? c.Normale : Mal(c.Normale, -1);
+            // Friction only where it is needed, or what it pushes sideways
+            // gathers from stone to stone on the way down.
+            const std::array<Punkt, 4> reib = Reibrichtungen(n);
             for (const Punkt& p : c.Ecken)
-                for (const Punkt& d : Reibrichtungen(n)) {
-                    const Punkt g = Plus(n, Mal(d, reibung_));
+                for (int j = 0; j < 5; ++j) {
+                    const Punkt g = j == 0 ? n : Plus(n, Mal(reib[static_cast<size_t>(j - 1)], reibung_));
                     const Punkt r = Kreuzprodukt(Mal(Minus(p, m), 1 / Modul), g);
                     std::vector<std::pair<int, double>> e;
                     const double w[6] = {g.x, g.y, g.z, r.x, r.y, r.z};
                     for (int z = 0; z < 6; ++z)
                         if (w[z] != 0) e.push_back({z, w[z]});
-                    lp->Spalte(1, 0, LpUnendlich, e);
+                    lp->Spalte(j == 0 ? 0 : 1, 0, LpUnendlich, e);
                     spalten.push_back({ci, g, p});
                 }
         }
