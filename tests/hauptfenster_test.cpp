@@ -67,7 +67,7 @@ TEST(Hauptfenster, ChosenStoneTakesTheCurrentColour) {
 TEST(Hauptfenster, MenuItemsInOrder) {
     Umgebung u;
     const auto& m = u.P->Menue;
-    ASSERT_EQ(m.size(), 49u);
+    ASSERT_EQ(m.size(), 50u);
     EXPECT_EQ(m.front().Punkt, "Öffnen");
     EXPECT_EQ(m[1].Punkt, "Zuletzt geöffnet");
     // The two exports stand after the program's own "Datei" items, before "Beenden".
@@ -90,8 +90,9 @@ TEST(Hauptfenster, MenuItemsInOrder) {
     EXPECT_EQ(m[20].Punkt, "Wiederholen");
     // The builder's helpers stand after the program's own items of their menus.
     EXPECT_EQ(m[21].Punkt, "Prüfen");
-    EXPECT_EQ(m[45].Punkt, "Ergänzung …");
-    EXPECT_EQ(m[47].Punkt, "Handbuch");
+    EXPECT_EQ(m[22].Punkt, "Standfestigkeit …");
+    EXPECT_EQ(m[46].Punkt, "Ergänzung …");
+    EXPECT_EQ(m[48].Punkt, "Handbuch");
     EXPECT_EQ(m.back().Punkt, "Version");
     EXPECT_EQ(m.back().Menue, "Info");
 }
