@@ -173,6 +173,24 @@ private slots:
         if (!ziel.isEmpty()) QVERIFY(Finde<QWidget>("Bau")->grab().save(QString::fromLocal8Bit(ziel), "PNG"));
     }
 
+    // Escape pressed while the check runs stops it; the marks stay.
+    void EscapeStopsTheStabilityCheck() {
+        Wuerfel();
+        const Punkt o = Mitte(1);
+        for (int i = 1; i < 60; ++i) Stein("1", {o.x, o.y + 25 * i, o.z});
+        P().Bauwerk[5].Zustand = Markiert;
+        fenster->Aufrufen(BauNeuAufbauen);
+        QCoreApplication::postEvent(fenster.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        Antworten user;
+        user.Dann(QStringLiteral("OK"));
+        fenster->Menuepunkt("Bearbeiten", "Standfestigkeit …")->trigger();
+        QTRY_VERIFY(!user.offen());
+        QCOMPARE(user.texte, QStringList{QStringLiteral("Die Prüfung der Standfestigkeit wurde abgebrochen.")});
+        QCOMPARE(P().Bauwerk[5].Zustand, int(Markiert));
+        QCOMPARE(P().Bauwerk[6].Zustand, int(Normal));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
     // A tower of two cubes and a cube in the air beside it.
     void CheckingMarksTheFloatingStone() {
         Wuerfel();
