@@ -380,8 +380,12 @@ TEST(ErgaenzungSuche, TheUserCanStopTheSearch) {
     const ErgaenzungsLoesung l = ErgaenzungSuchen(a);
     ASSERT_TRUE(l.Moeglich);
     DecktAlles(a, l);
-    if (l.Knoten >= 256) {
-        EXPECT_TRUE(l.Abgebrochen);
-        EXPECT_EQ(gefragt, 1);
-    }
+    EXPECT_GE(l.Knoten, 256) << "a search long enough to be asked";
+    EXPECT_TRUE(l.Abgebrochen);
+    EXPECT_EQ(gefragt, 1);
+    a.Weiter = {};
+    const ErgaenzungsLoesung ganz = ErgaenzungSuchen(a);
+    EXPECT_FALSE(ganz.Abgebrochen);
+    EXPECT_LE(ganz.Steine, l.Steine);
+    EXPECT_GT(ganz.Knoten, l.Knoten);
 }

@@ -41,9 +41,10 @@ std::array<Punkt, 4> Reibrichtungen(const Punkt& n) {
     return {t1, Mal(t1, -1), t2, Mal(t2, -1)};
 }
 
-struct Kante {  // union-find
+// Which stones hang together, by union and find.
+struct Zusammenhang {
     std::vector<int> eltern;
-    explicit Kante(size_t n) : eltern(n) { std::iota(eltern.begin(), eltern.end(), 0); }
+    explicit Zusammenhang(size_t n) : eltern(n) { std::iota(eltern.begin(), eltern.end(), 0); }
     int Wurzel(int i) {
         while (eltern[static_cast<size_t>(i)] != i) i = eltern[static_cast<size_t>(i)] = eltern[static_cast<size_t>(eltern[static_cast<size_t>(i)])];
         return i;
@@ -93,7 +94,7 @@ Standmodell::Standmodell(const Programm& P, std::vector<int> slots, double reibu
     bool weiterMachen = true;
     kontakte_ = KontakteSuchen(steine, boden, [&] { return weiterMachen = !weiter || weiter(); });
     abgebrochen_ = !weiterMachen;
-    Kante k(slots_.size());
+    Zusammenhang k(slots_.size());
     for (const Kontakt& c : kontakte_)
         if (c.B != Boden) k.Vereinen(c.A, c.B);
     teilVon_.assign(slots_.size(), -1);
