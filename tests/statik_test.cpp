@@ -281,6 +281,22 @@ TEST(Statik, AnArchStandsOnlyOnceItsKeystoneIsIn) {
     EXPECT_EQ(Fallende(m.Pruefen(teil)), Fallende(frisch.Pruefen(teil)));
 }
 
+TEST(Statik, TheInstructionsNameTheStonesToHoldAfterAStep) {
+    // The steps of the instructions: after each, the stones placed so far.
+    Baustelle b;
+    b.Stein("1");
+    const int balken = b.Stein("5", {15, 25, 0}, 1);
+    const int gegen = b.Stein("4", {7.5, 50, 0}, 2);
+    const int zweiter = b.Stein("5", {200, 25, 0});
+    Standmodell m(b.p, GebauteSteine(b.p));
+    EXPECT_EQ(StuetzHinweis(b.p, m.Pruefen({1})), "");
+    EXPECT_EQ(StuetzHinweis(b.p, m.Pruefen({1, balken})), "Achtung: ohne Stütze fällt Stein 2 (5r).");
+    EXPECT_EQ(StuetzHinweis(b.p, m.Pruefen({1, balken, gegen})), "");
+    EXPECT_EQ(StuetzHinweis(b.p, m.Pruefen({1, balken, zweiter})),
+              "Achtung: ohne Stütze fallen die Steine " + std::to_string(zweiter) + " (5g), 2 (5r).")
+        << "the beam in the air first: it lacks all its weight";
+}
+
 TEST(Statik, ACantileverHoldsOnceTheStonesAtItsBackWeighItDown) {
     Baustelle b;
     b.Stein("1");

@@ -18,13 +18,17 @@ std::string StandMeldung(const Standbefund& b) {
 
 namespace {
 
+std::string SteinText(const Programm& P, int slot) {
+    const Stn& s = P.Bauwerk[static_cast<size_t>(slot)].Stein;
+    return s.Name + FarbKuerzel[s.Farbe % FarbKuerzel.size()];
+}
+
 std::string Block(const Programm& P, const Standbefund& b) {
     if (!b.Ueberschneidend.empty()) return StandMeldung(b) + "\n";
     if (b.Fallend.empty()) return "steht\n";
     std::string text = "fällt: " + std::to_string(b.Fallend.size()) + "\n";
     for (const FallenderStein& f : b.Fallend) {
-        const Stn& s = P.Bauwerk[static_cast<size_t>(f.Slot)].Stein;
-        text += "Stein " + std::to_string(f.Slot) + " " + s.Name + FarbKuerzel[s.Farbe % FarbKuerzel.size()] + "\n";
+        text += "Stein " + std::to_string(f.Slot) + " " + SteinText(P, f.Slot) + "\n";
     }
     return text;
 }
@@ -32,6 +36,14 @@ std::string Block(const Programm& P, const Standbefund& b) {
 }  // namespace
 
 std::string StandBericht(const Programm& P, const Standbefund& b) { return Block(P, b); }
+
+std::string StuetzHinweis(const Programm& P, const Standbefund& b) {
+    if (b.Fallend.empty()) return {};
+    std::string text = b.Fallend.size() == 1 ? "Achtung: ohne Stütze fällt Stein " : "Achtung: ohne Stütze fallen die Steine ";
+    for (size_t i = 0; i < b.Fallend.size(); ++i)
+        text += (i ? ", " : "") + std::to_string(b.Fallend[i].Slot) + " (" + SteinText(P, b.Fallend[i].Slot) + ")";
+    return text + ".";
+}
 
 std::string LagenBericht(const Programm& P, const std::vector<Standbefund>& lagen) {
     std::string text;
