@@ -28,12 +28,14 @@ check: build
 # The README's pictures, drawn offscreen: the main window with a wall of ten
 # stones by the placing test, a layer plan of the example building by the
 # layer test, the window with the example's layer overview and "Verbrauch"
-# by the window test.
+# by the window test, a building with the stones that would fall marked by
+# the helpers' test.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen Q3D_BILDSCHIRMFOTO=$(CURDIR)/docs/screenshot.png $(BUILD)/modell_test AWallOfTenStones
 	QT_QPA_PLATFORM=offscreen Q3D_LAGEPLANFOTO=$(CURDIR)/docs/lageplan.png $(BUILD)/lagen_test PictureForTheReadme
 	QT_QPA_PLATFORM=offscreen Q3D_HANDBUCHFOTO=$(CURDIR)/docs/handbuch.png $(BUILD)/fenster_alltag_test TheManualOpensSearchesAndListsOnlyKeysThatExist
 	QT_QPA_PLATFORM=offscreen Q3D_FENSTERFOTOS=$(CURDIR)/docs $(BUILD)/fenster_test EveryGridShowsItsWholeText
+	QT_QPA_PLATFORM=offscreen Q3D_STANDFOTO=$(CURDIR)/docs/standfestigkeit.png $(BUILD)/helfer_test StabilityMarksTheStonesThatWouldFall
 
 # The example building docs/Gartenhaus.q3d written anew from its plan in
 # tests/beispiel_test.cpp.

@@ -92,6 +92,7 @@ TEST(Hauptfenster, MenuItemsInOrder) {
     EXPECT_EQ(m[21].Punkt, "Wiederholen");
     // The builder's helpers stand after the program's own items of their menus.
     EXPECT_EQ(m[22].Punkt, "Prüfen");
+    EXPECT_EQ(m[23].Punkt, "Standfestigkeit …");
     EXPECT_EQ(m[46].Punkt, "Ergänzung …");
     EXPECT_EQ(m[48].Punkt, "Handbuch");
     EXPECT_EQ(m.back().Punkt, "Version");

@@ -329,3 +329,63 @@ TEST(Ergaenzung, MenuItemAndWindow) {
     SchliessErgaenzungClick(P);
     EXPECT_FALSE(box.Sichtbar);
 }
+
+TEST(ErgaenzungSuche, EqualBoxesAreOneKindToTheSearch) {
+    // Twelve rows of one box (the same content and size) beside two other
+    // boxes: the answer of one row that may be added twelve times, found by
+    // the same search, and shared out to the first rows.
+    std::mt19937 zufall(11);
+    ErgaenzungsAufgabe viele, eine;
+    for (int i = 0; i < 8; ++i) viele.Bedarf.push_back(3 + static_cast<std::int32_t>(zufall() % 9));
+    eine.Bedarf = viele.Bedarf;
+    std::vector<ErgaenzungsKasten::Posten> gleich;
+    for (int i = 0; i < 8; ++i) gleich.push_back({i, 1 + static_cast<std::int32_t>(zufall() % 3)});
+    const ErgaenzungsKasten a = Kasten(40, 2, {{0, 5}, {1, 6}, {2, 4}});
+    const ErgaenzungsKasten b = Kasten(55, 1, {{3, 9}, {4, 8}, {5, 7}, {6, 9}, {7, 2}});
+    viele.Kaesten = {a};
+    for (int k = 0; k < 12; ++k) viele.Kaesten.push_back(Kasten(30, 1, gleich));
+    viele.Kaesten.push_back(b);
+    eine.Kaesten = {a, Kasten(30, 12, gleich), b};
+
+    const ErgaenzungsLoesung lv = ErgaenzungSuchen(viele), le = ErgaenzungSuchen(eine);
+    ASSERT_TRUE(lv.Moeglich && le.Moeglich);
+    EXPECT_EQ(lv.Steine, le.Steine);
+    EXPECT_EQ(lv.Kaesten, le.Kaesten);
+    EXPECT_EQ(lv.Knoten, le.Knoten) << "the twelve rows are searched as one";
+    DecktAlles(viele, lv);
+    const int gleiche = le.Anzahl[1];
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(lv.Anzahl[static_cast<size_t>(1 + k)], k < gleiche ? 1 : 0) << k;
+    EXPECT_EQ(lv.Anzahl.front(), le.Anzahl.front());
+    EXPECT_EQ(lv.Anzahl.back(), le.Anzahl.back());
+    const Bester soll = AlleVersuchen(eine);
+    EXPECT_EQ(le.Steine, soll.Steine);
+    EXPECT_EQ(le.Kaesten, soll.Kaesten);
+}
+
+TEST(ErgaenzungSuche, TheUserCanStopTheSearch) {
+    // Stopped at once, the search answers with the first addition it
+    // found, which covers what is missing, and says it stopped.
+    std::mt19937 zufall(5);
+    ErgaenzungsAufgabe a;
+    for (int i = 0; i < 30; ++i) a.Bedarf.push_back(1 + static_cast<std::int32_t>(zufall() % 20));
+    for (int k = 0; k < 25; ++k) {
+        std::vector<ErgaenzungsKasten::Posten> inhalt;
+        for (int i = 0; i < 30; ++i)
+            if (zufall() % 3 == 0) inhalt.push_back({i, 1 + static_cast<std::int32_t>(zufall() % 9)});
+        inhalt.push_back({k % 30, 3});
+        a.Kaesten.push_back(Kasten(20 + static_cast<std::int64_t>(zufall() % 80), 3, inhalt));
+    }
+    int gefragt = 0;
+    a.Weiter = [&gefragt] { return ++gefragt < 1; };
+    const ErgaenzungsLoesung l = ErgaenzungSuchen(a);
+    ASSERT_TRUE(l.Moeglich);
+    DecktAlles(a, l);
+    EXPECT_GE(l.Knoten, 256) << "a search long enough to be asked";
+    EXPECT_TRUE(l.Abgebrochen);
+    EXPECT_EQ(gefragt, 1);
+    a.Weiter = {};
+    const ErgaenzungsLoesung ganz = ErgaenzungSuchen(a);
+    EXPECT_FALSE(ganz.Abgebrochen);
+    EXPECT_LE(ganz.Steine, l.Steine);
+    EXPECT_GT(ganz.Knoten, l.Knoten);
+}

@@ -12,10 +12,13 @@
 #include "model/koerper.h"
 #include "model/loeschen.h"
 #include "model/pruefen.h"
+#include "koerper_hilfe.h"
 #include "modell_hilfen.h"
 
 using namespace q3d;
 using q3d::test::Baustelle;
+using q3d::test::P2;
+using q3d::test::Prisma;
 
 namespace {
 
@@ -29,35 +32,6 @@ Stn Quader(double x0, double y0, double z0, double x1, double y1, double z1) {
 }
 
 Stn Wuerfel(double x, double y, double z) { return Quader(x, y, z, x + 25, y + 25, z + 25); }
-
-struct P2 {
-    double x, y;
-};
-
-// The solid swept by a simple outline (counter-clockwise in x and y, any
-// shape) from z0 to z1. Its faces turn counter-clockwise seen from outside
-// with z pointing away from the viewer, as the catalog's do, or the other
-// way round.
-Stn Prisma(const std::vector<P2>& umriss, double z0, double z1, bool katalogsinn = true) {
-    Stn s;
-    s.Name = "293";
-    const int n = static_cast<int>(umriss.size());
-    for (double z : {z0, z1})
-        for (const P2& p : umriss) s.Ecken.push_back({p.x, p.y, z});
-    Ex vorn, hinten;
-    for (int i = 0; i < n; ++i) hinten.push_back(n + i);
-    for (int i = n - 1; i >= 0; --i) vorn.push_back(i);
-    s.Flaechen = {vorn, hinten};
-    for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
-        s.Flaechen.push_back({i, j, n + j, n + i});
-    }
-    // Built with the right-hand rule outward; the catalog's order is the
-    // reverse of that.
-    if (katalogsinn)
-        for (Ex& f : s.Flaechen) std::reverse(f.begin(), f.end());
-    return s;
-}
 
 // An arch 75 wide, 50 high and 25 deep with an opening 25 wide and 25 high
 // between its two legs; at (x, y, z).
@@ -189,7 +163,8 @@ TEST(Pruefen, MarksFloatingAndOverlappingStones) {
     EXPECT_EQ(Markierte(b), soll);
     EXPECT_EQ(b.Slot(drauf).Zustand, Normal);
     EXPECT_EQ(b.meldungen.gezeigt, std::vector<std::string>{
-                                       "1 Stein schwebt, 2 Steine überschneiden sich mit anderen. Sie sind markiert."});
+                                       "1 Stein schwebt, 2 Steine überschneiden sich mit anderen. Sie sind markiert. " +
+                                       std::string(SchwebtErklaerung)});
 }
 
 TEST(Pruefen, AStoneOnAnArchAndOneInItsOpening) {
@@ -239,7 +214,8 @@ TEST(Pruefen, DeletedStonesNeitherCarryNorCount) {
     EXPECT_EQ(b.Slot(unten).Zustand, Normal);
     EXPECT_EQ(b.Slot(mitte).Zustand, Geloescht);
     EXPECT_EQ(b.meldungen.gezeigt.back(),
-              "1 Stein schwebt, kein Stein überschneidet sich mit einem anderen. Sie sind markiert.");
+              "1 Stein schwebt, kein Stein überschneidet sich mit einem anderen. Sie sind markiert. " +
+                  std::string(SchwebtErklaerung));
 }
 
 TEST(Pruefen, TheLowestStoneIsTheGroundWhereverItIs) {
@@ -266,10 +242,69 @@ TEST(Pruefen, MenuItem) {
         if (m.Menue == "Bearbeiten") bearbeiten.push_back(m.Punkt), punkt = m.Punkt == "Prüfen" ? &m : punkt;
     EXPECT_EQ(bearbeiten,
               (std::vector<std::string>{"Kopieren", "Verschieben", "löschen", "alles löschen", "undo",
-                                        "Vorgang zurücknehmen", "Wiederholen", "Prüfen"}));
+                                        "Vorgang zurücknehmen", "Wiederholen", "Prüfen",
+                                        "Standfestigkeit …"}));
     ASSERT_TRUE(punkt && punkt->Aktion);
     b.Stein("1", {0, 40, 0});
     b.Stein("1");
     punkt->Aktion(b.p);
     EXPECT_EQ(Markierte(b), std::vector<int>{1});
+}
+
+TEST(Pruefen, FloatingMeansNoChainOfRestingFacesDownToTheGround) {
+    struct Fall {
+        const char* was;
+        std::vector<Punkt> wuerfel;  // offsets of cubes "1"
+        std::vector<int> schwebend;  // their indices
+    };
+    const std::vector<Fall> faelle = {
+        {"a cube on the ground and a tower of three in the air",
+         {{0, 0, 0}, {100, 40, 0}, {100, 65, 0}, {100, 90, 0}},
+         {1, 2, 3}},
+        {"a tower of three on the ground", {{0, 0, 0}, {0, 25, 0}, {5, 50, 0}}, {}},
+        {"a cube resting 0.04 mm above another", {{0, 0, 0}, {0, 25.04, 0}}, {}},
+        {"a cube 0.06 mm above another", {{0, 0, 0}, {0, 25.06, 0}}, {1}},
+        {"a cube hanging at the side of a tower", {{0, 0, 0}, {0, 25, 0}, {25, 25, 0}}, {2}},
+    };
+    for (const Fall& f : faelle) {
+        Baustelle b;
+        std::vector<int> slots, soll;
+        for (const Punkt& d : f.wuerfel) slots.push_back(b.Stein("1", d));
+        for (int i : f.schwebend) soll.push_back(slots[static_cast<size_t>(i)]);
+        const Pruefbefund befund = BauwerkPruefen(b.p);
+        EXPECT_EQ(befund.Schwebend, soll) << f.was;
+        EXPECT_TRUE(befund.Ueberschneidend.empty()) << f.was;
+    }
+}
+
+TEST(Pruefen, TurnedStonesFaceToFaceTouchWithoutOverlapping) {
+    // A row of ten cubes turned by 30 degrees, face to face, rounded to
+    // 0.001 mm as placing does; the rounding of turned stones leaves
+    // neighbours a trace of shared volume (here each one 0.0003 mm into
+    // the one before, some 0.19 mm³ a pair), which is touching, not
+    // overlapping.
+    const double w = 30 * std::numbers::pi / 180;
+    const Punkt reihe{std::cos(w), 0, std::sin(w)};
+    auto gerundet = [](double v) { return std::round(v * 1000) / 1000; };
+    Baustelle b;
+    for (int i = 0; i < 10; ++i) {
+        Stn s = SteinErzeugen(KatalogIndex("1"), 0);
+        const double a = (25 - 0.0003) * i;
+        for (Punkt& p : s.Ecken)
+            p = {gerundet(p.x * std::cos(w) - p.z * std::sin(w) + a * reihe.x), p.y,
+                 gerundet(p.x * std::sin(w) + p.z * std::cos(w) + a * reihe.z)};
+        Anfuegen(b, s);
+    }
+    double geteilt = 0;
+    for (int i = 1; i < 10; ++i) geteilt = std::max(geteilt, Schnittvolumen(b.Slot(i).Stein, b.Slot(i + 1).Stein));
+    EXPECT_GT(geteilt, PruefToleranz) << "a shared volume that a limit in mm³ took for an overlap";
+    const Pruefbefund befund = BauwerkPruefen(b.p);
+    EXPECT_TRUE(befund.Ueberschneidend.empty());
+    EXPECT_TRUE(befund.Schwebend.empty());
+    // Pushed 0.1 mm into each other they overlap.
+    Stn s = b.Slot(10).Stein;
+    for (Punkt& p : s.Ecken) p = {p.x - 0.1 * std::cos(w), p.y, p.z - 0.1 * std::sin(w)};
+    Anfuegen(b, s);
+    b.Slot(10).Zustand = Geloescht;
+    EXPECT_EQ(BauwerkPruefen(b.p).Ueberschneidend, (std::vector<int>{9, 11}));
 }

@@ -398,6 +398,42 @@ void BM_Oeffnen(benchmark::State& state) {
     Faeden(p, false);
 }
 
+// "Bearbeiten" / "Standfestigkeit …" on the building of the size: the
+// contact search, the statics of its stacks (many stones of the grid do
+// not rest on the one below, so they fall) and the marks drawn, until the
+// user can close the message.
+void BM_Standfestigkeit(benchmark::State& state) {
+    Platz& p = PlatzFuer(static_cast<int>(state.range(0)));
+    QAction* punkt = p.fenster->Menuepunkt("Bearbeiten", "Standfestigkeit …");
+    if (!punkt) {
+        state.SkipWithError("no menu item");
+        return;
+    }
+    QString meldung;
+    Messen(
+        state, p,
+        [&] {
+            auto* timer = new QTimer;
+            timer->setInterval(1);
+            QObject::connect(timer, &QTimer::timeout, timer, [timer, &meldung] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    meldung = box->text();
+                    timer->stop();
+                    timer->deleteLater();
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            timer->start();
+            punkt->trigger();
+            Warten();
+        },
+        [&] {
+            for (int i = 1; i <= p.P().AnzSteine; ++i) p.P().Bauwerk[static_cast<size_t>(i)].Zustand = Normal;
+        });
+    state.counters["Fallend"] = meldung.section(' ', 0, 0).toDouble();
+    p.fenster->Aufrufen(BauNeuAufbauen);
+}
+
 // The command line's picture of the same file, in a process of its own.
 void BM_KommandozeileBild(benchmark::State& state) {
     Platz& p = PlatzFuer(static_cast<int>(state.range(0)));
@@ -559,6 +595,7 @@ BENCHMARK(BM_Zuruecknehmen)->Apply(Groessen)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK(BM_GruppeLoeschen)->Apply(Groessen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GruppeKopieren)->Apply(Groessen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Oeffnen)->Apply(GroessenUndEinFaden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Standfestigkeit)->Apply(Groessen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_KommandozeileBild)->Apply(Groessen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Setzen)->Args({1000, 1})->Args({5000, 1})->Args({9998, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Setzen)->Args({1000, 0})->Args({5000, 0})->Args({9998, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -203,10 +204,59 @@ void QtFortschritt::Weiter() {
     Zeigen(true);
 }
 
+namespace {
+
+// Holds back the user's input while a computation lets the events through;
+// notes the Escape key.
+class Eingabesperre final : public QObject {
+public:
+    explicit Eingabesperre(bool* abbruch) : abbruch_(abbruch) { qApp->installEventFilter(this); }
+    ~Eingabesperre() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) *abbruch_ = true;
+                return true;
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::Close:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    bool* abbruch_;
+};
+
+}  // namespace
+
+bool QtFortschritt::Abbruch() {
+    if (!sanduhr_ || abbruch_) return abbruch_;
+    if (gefragt_.isValid() && gefragt_.elapsed() < Takt) return false;
+    gefragt_.start();
+    const Eingabesperre sperre(&abbruch_);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return abbruch_;
+}
+
 void QtFortschritt::Sanduhr(bool an) {
     if (an == sanduhr_) return;
     sanduhr_ = an;
     if (an) {
+        abbruch_ = false;
+        gefragt_.invalidate();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         seit_.start();
         ungezaehlt_ = 0;

@@ -97,6 +97,10 @@ public:
     void Schrittweite(int s) override;
     void Schritt() override;
     void Sichtbar(bool s) override;
+    // The Escape key, pressed while the hourglass shows: the window's
+    // events are let through now and then with every other input held
+    // back, so that nothing else runs inside the computation.
+    bool Abbruch() override;
 
 private:
     QProgressBar* Balken() const;
@@ -114,6 +118,8 @@ private:
     bool gemalt_ = false;      // painted since it was last shown
     int ungezaehlt_ = 0;       // changes since the clock was last read
     QElapsedTimer seit_;       // since the bar was last brought in line
+    bool abbruch_ = false;     // Escape pressed since the hourglass came
+    QElapsedTimer gefragt_;    // since the events were last let through
 };
 
 // The clipboard formats under which a Windows metafile or enhanced metafile

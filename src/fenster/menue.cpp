@@ -25,6 +25,7 @@
 #include "model/markieren.h"
 #include "model/pruefen.h"
 #include "model/vorgang.h"
+#include "statik/standfestigkeit.h"
 #include "view/drehen.h"
 #include "view/drucken.h"
 #include "view/sicht.h"
@@ -64,6 +65,7 @@ std::vector<Menueintrag> MenueTabelle() {
         {Befehl::Wiederholen, "Bearbeiten", "Wiederholen", "Wiederholen1Click", Wiederholen1Click, true,
          WiederholenKurzbefehl, "Strg+Umschalt+G"},
         {Befehl::Pruefen, "Bearbeiten", "Prüfen", "Pruefen1Click", Pruefen1Click},
+        {Befehl::Standfestigkeit, "Bearbeiten", "Standfestigkeit …", "Standfestigkeit1Click", Standfestigkeit1Click},
         {Befehl::MarkierenUeber, "Markieren am RefPkt", "über", "ueber1Click", ueber1Click},
         {Befehl::MarkierenUnter, "Markieren am RefPkt", "unter", "unter1Click", unter1Click},
         {Befehl::MarkierenVor, "Markieren am RefPkt", "vor", "vor1Click", vor1Click},

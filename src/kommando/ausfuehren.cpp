@@ -20,7 +20,9 @@
 #include "material/steinsuche.h"
 #include "material/textexport.h"
 #include "material/vorrat.h"
+#include "model/pruefen.h"
 #include "platform/sicheres_schreiben.h"
+#include "statik/standfestigkeit.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -102,6 +104,23 @@ bool Speichern(Programm& P, const std::string& pfad) {
     return DateiErzeugen(P, pfad) && BauwerkSchreiben(P, pfad);
 }
 
+// --stability (and --layer-steps): the report on standard output. A
+// building with overlapping stones is not judged, layer by layer neither.
+bool Standbericht(Programm& P, const Aufrufoptionen& o) {
+    const double mu = o.Reibung.value_or(P.Statik.Reibung);
+    std::string text;
+    if (!o.Lagenschritte) {
+        text = StandBericht(P, StandfestigkeitBerechnen(P, mu));
+    } else if (const Pruefbefund b = BauwerkPruefen(P); !b.Ueberschneidend.empty()) {
+        text = PruefMeldung({{}, b.Ueberschneidend}) + "\n";
+    } else {
+        if (P.Lagen.Lagenzahl == 1 && P.AnzSteine >= 1) LageneinteilungErneuern(P);
+        text = LagenBericht(P, LagenschritteBerechnen(P, mu));
+    }
+    std::string fehler;
+    return Geschrieben(P, GanzeDateiSchreiben(StandardausgabePfad, text, fehler), fehler);
+}
+
 }  // namespace
 
 std::string FormatFehltText(Bildformat format) {
@@ -133,6 +152,7 @@ int AusgabenSchreiben(Programm& P, const Aufrufoptionen& o) {
     if (!Vorbereiten(P, o)) return DateiFehlerCode;
     if (!o.Speichern.empty() && !Speichern(P, o.Speichern)) return DateiFehlerCode;
     if (!Listen(P, o)) return DateiFehlerCode;
+    if (o.Standfestigkeit && !Standbericht(P, o)) return DateiFehlerCode;
 
     if (o.Bild.empty() && o.Anleitung.empty() && o.Foto.empty() && o.Pov.empty()) return ErfolgCode;
     if (o.Breite != BauBreite || o.Hoehe != BauHoehe) {

@@ -93,6 +93,9 @@ const std::vector<Eintrag>& Eintraege() {
         {{"--boxes", Optionsart::Wert}},
         {{"--attach", Optionsart::Wert}, &A::Anbau},
         {{"--refpoint", Optionsart::Wert}},
+        {{"--stability", Optionsart::Bericht}},
+        {{"--layer-steps", Optionsart::Bericht}},
+        {{"--friction", Optionsart::Wert}},
         {{"--help", Optionsart::Schalter}},
         {{"--version", Optionsart::Schalter}},
     };
@@ -181,6 +184,12 @@ struct Leser {
                 return Falsch(Zitat(option) + " braucht " + Zitat("entwurf") + ", " + Zitat("normal") + " oder " +
                               Zitat("hoch") + ", nicht " + Zitat(wert) + ".");
             o.Guete = *g;
+        } else if (option == "--friction") {
+            const auto mu = Kommazahl(wert);
+            if (!mu || *mu < 0 || *mu > MaxReibung)
+                return Falsch(Zitat(option) + " braucht eine Reibungszahl von 0 bis " + std::to_string(MaxReibung) +
+                              " mit Punkt als Dezimalzeichen, nicht " + Zitat(wert) + ".");
+            o.Reibung = *mu;
         } else if (option == "--boxes") {
             std::string fehler;
             o.Kaesten = KastenwahlLesen(wert, fehler);
@@ -196,6 +205,10 @@ struct Leser {
             return Falsch(Zitat("--stone") + " gilt nur zusammen mit " + Zitat("--export-stl") + ".");
         if (!o.Stein.empty() && !SteinartVorhanden(o.Stein)) return Falsch(SteinFehltText(o.Stein));
         const bool foto = !o.Foto.empty() || !o.Pov.empty();
+        for (const auto& [gegeben, name] : {std::pair{o.Lagenschritte, "--layer-steps"},
+                                            std::pair{o.Reibung.has_value(), "--friction"}})
+            if (gegeben && !o.Standfestigkeit)
+                return Falsch(Zitat(name) + " gilt nur zusammen mit " + Zitat("--stability") + ".");
         if (o.GroesseGegeben && o.Bild.empty() && o.Anleitung.empty() && !foto)
             return Falsch(Zitat(gesehen.count("--width") ? "--width" : "--height") + " gilt nur für Bilder (" +
                           Zitat("--image") + ", " + Zitat("--instructions") + ", " + Zitat("--render") + " oder " +
@@ -217,6 +230,7 @@ struct Leser {
         }
         // Two outputs in one stream could not be told apart.
         std::vector<std::string> aufStandardausgabe;
+        if (o.Standfestigkeit) aufStandardausgabe.push_back("--stability");
         for (const Eintrag& e : Eintraege())
             if (IstAusgabe(e) && IstStandardausgabe(o.*e.Feld)) aufStandardausgabe.push_back(e.Option.Name);
         if (aufStandardausgabe.size() > 1)
@@ -234,7 +248,7 @@ struct Leser {
             return Falsch(Zitat("--attach") + " braucht den Referenzpunkt " + Zitat("--refpoint X,Y,Z") + ".");
         if (o.Referenzpunkt && o.Anbau.empty())
             return Falsch(Zitat("--refpoint") + " gilt nur zusammen mit " + Zitat("--attach") + ".");
-        bool brauchtBauwerk = o.Kaesten.has_value();
+        bool brauchtBauwerk = o.Kaesten.has_value() || o.Standfestigkeit;
         for (const Eintrag& e : Eintraege()) {
             // The STL of one stone type comes from the catalog alone.
             const bool nurKatalog = e.Feld == &Aufrufoptionen::Stl && !o.Stein.empty();
@@ -267,6 +281,7 @@ std::optional<Bildformat> BildformatAusName(const std::string& pfad) {
 }
 
 bool Aufrufoptionen::HatAusgabe() const {
+    if (Standfestigkeit) return true;
     for (const Eintrag& e : Eintraege())
         if (IstAusgabe(e) && !(this->*e.Feld).empty()) return true;
     return false;
@@ -307,6 +322,14 @@ Aufrufoptionen KommandozeileLesen(const std::vector<std::string>& argumente) {
             }
             o.Art = option == "--help" ? Startart::Hilfe : Startart::Version;
             return o;
+        }
+        if (e->Option.Art == Optionsart::Bericht) {
+            if (gleich != std::string::npos) {
+                l.Falsch("Die Option " + Zitat(option) + " nimmt keinen Wert.");
+                return o;
+            }
+            (option == "--stability" ? o.Standfestigkeit : o.Lagenschritte) = true;
+            continue;
         }
         if (!l.gesehen.insert(option).second) {
             l.Falsch(Zitat(option) + " ist mehrfach angegeben.");
@@ -423,6 +446,10 @@ std::string Hilfetext() {
            "                                (Debian-Paket povray), so gerahmt wie --image\n"
            "  --export-pov SZENE.pov        die Szene dieses Fotos für POV-Ray 3.7\n"
            "  --save NEU.q3d                das Bauwerk neu speichern, wie „Speichern unter“\n"
+           "  --stability                   ob das Bauwerk steht, auf die Standardausgabe:\n"
+           "                                „steht“ oder „fällt: N“ und je Stein, der fiele\n"
+           "                                oder rutschte, „Stein SLOT NAME+FARBE“, der\n"
+           "                                schlimmste zuerst\n"
            "\n"
            "Optionen:\n"
            "  --layer N                     mit --image: statt der Bauansicht der Lageplan der\n"
@@ -435,6 +462,9 @@ std::string Hilfetext() {
            "                                (\"\": keine Vorgabe)\n"
            "  --attach TEIL.b3d             zuerst diese Baugruppe anbauen, wie „Anbau Baugruppe“\n"
            "  --refpoint X,Y,Z              der Referenzpunkt für --attach, in Millimetern\n"
+           "  --layer-steps                 mit --stability: das Bauwerk nach jeder Lage\n"
+           "                                („Lage 3: steht“)\n"
+           "  --friction MU                 mit --stability: die Reibungszahl (sonst 0.6)\n"
            "  -h, --help                    diese Hilfe\n"
            "  --version                     Version, Commit und Qt-Version\n"
            "\n"
@@ -448,6 +478,7 @@ std::string Hilfetext() {
            "  quirlo3d --boxes \"K12,K12A\" --stock Vorrat.vor --csv-excel Liste.csv Gartenhaus.q3d\n"
            "  quirlo3d --attach Erker.b3d --refpoint 100,0,50 --save Neu.q3d Gartenhaus.q3d\n"
            "  quirlo3d --csv - Gartenhaus.q3d | cut -d, -f1,3\n"
+           "  quirlo3d --stability --layer-steps Gartenhaus.q3d\n"
            "\n"
            "Rückgabewert: 0 erfolgreich, 1 eine Datei ließ sich nicht lesen oder schreiben,\n"
            "2 falscher Aufruf.\n";

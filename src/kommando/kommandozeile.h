@@ -30,7 +30,8 @@ inline constexpr int DateiFehlerCode = 1;  // a file could not be read or writte
 inline constexpr int AufrufFehlerCode = 2;  // a wrong call
 
 inline constexpr int MaxBildSeite = 10000;  // pixels, --width and --height
-inline constexpr int MaxKastenAnzahl = 9;    // what the material line of a file holds
+inline constexpr int MaxKastenAnzahl = 9;
+inline constexpr int MaxReibung = 10;        // --friction    // what the material line of a file holds
 
 using Kastenwahl = std::array<std::int32_t, KastenZahl>;
 
@@ -40,6 +41,7 @@ enum class Optionsart {
     Ausgabe,          // one output file; "-" is standard output
     MehrereDateien,   // an output of several files (OBJ and MTL): no "-"
     Wert,             // a value that is no output
+    Bericht,          // no value: a report of the building on standard output
 };
 
 struct Langoption {
@@ -88,6 +90,9 @@ struct Aufrufoptionen {
     std::optional<Punkt> Referenzpunkt; // --refpoint
     std::string Stein;                  // --stone: with --export-stl, this stone type alone
     Fotoguete Guete = Fotoguete::Normal;  // --quality of --render and --export-pov
+    bool Standfestigkeit = false;       // --stability: whether the building stands
+    bool Lagenschritte = false;         // --layer-steps: with --stability, after each layer
+    std::optional<double> Reibung;      // --friction: with --stability
 
     bool HatAusgabe() const;
 };

@@ -9,6 +9,7 @@
 #include "material/vorrat.h"
 #include "material/vorratsanzeige.h"
 #include "view/sicht.h"
+#include "view/ordnung.h"
 
 namespace q3d {
 
@@ -80,9 +81,10 @@ ErgaenzungsAufgabe ErgaenzungsAufgabeVon(const Programm& P, std::vector<std::pai
     return a;
 }
 
-ErgaenzungsLoesung ErgaenzungListe(Programm& P) {
+ErgaenzungsLoesung ErgaenzungListe(Programm& P, const std::function<bool()>& weiter) {
     std::vector<std::pair<int, int>> paare;
-    const ErgaenzungsAufgabe a = ErgaenzungsAufgabeVon(P, paare);
+    ErgaenzungsAufgabe a = ErgaenzungsAufgabeVon(P, paare);
+    a.Weiter = weiter;
     ErgaenzungsLoesung l = ErgaenzungSuchen(a);
     // What no box can bring need not stop the boxes for the rest: they are
     // searched for what the boxes can cover, and the rest is listed apart.
@@ -144,10 +146,14 @@ void ErgaenzungAufbauen(Formular& f) {
 }
 
 void Ergaenzung1Click(Programm& P) {
-    // Long missing lists can keep the search busy for a moment.
-    if (P.io.fortschritt) P.io.fortschritt->Sanduhr(true);
-    const ErgaenzungsLoesung l = ErgaenzungListe(P);
-    if (P.io.fortschritt) P.io.fortschritt->Sanduhr(false);
+    // Long missing lists can keep the search busy for a while; the bar
+    // counts its steps, and Escape stops it.
+    BalkenZeigen(P, 100);
+    const ErgaenzungsLoesung l = ErgaenzungListe(P, [&P] {
+        P.io.fortschritt->Schritt();
+        return !P.io.fortschritt->Abbruch();
+    });
+    BalkenVerbergen(P);
     if (l.Moeglich && l.Kaesten == 0) {
         P.io.meldungen->Meldung(KeineFehlendenSteine);
         return;
@@ -159,6 +165,7 @@ void Ergaenzung1Click(Programm& P) {
     P.Form1[Liste].Gitter.Spaltenbreiten = spalten;
     P.Form1[Knopf].Aktiv = l.Moeglich;
     FensterEinpassen(P, Box, Liste, BoxBreite, spalten, {"SchliessErgaenzung", Knopf});
+    if (l.Abgebrochen) P.io.meldungen->Meldung(ErgaenzungAbgebrochen);
 }
 
 void ErgUebernehmenClick(Programm& P) {

@@ -3,6 +3,8 @@
 // with a button that takes the addition over into the selection.
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -26,10 +28,14 @@ ErgaenzungsAufgabe ErgaenzungsAufgabeVon(const Programm& P, std::vector<std::pai
 // all, only those stones are listed. Remembers the addition for the
 // take-over; the result is Moeglich when boxes were found, with the Manko
 // of the stones left over.
-ErgaenzungsLoesung ErgaenzungListe(Programm& P);
+ErgaenzungsLoesung ErgaenzungListe(Programm& P, const std::function<bool()>& weiter = {});
 
 // Adds the list window to the main window, hidden.
 void ErgaenzungAufbauen(Formular& f);
+
+// Said after the list when the user stopped the search.
+inline constexpr const char* ErgaenzungAbgebrochen =
+    "Die Suche wurde abgebrochen: die Liste zeigt die kleinste bis dahin gefundene Ergänzung.";
 
 void Ergaenzung1Click(Programm& P);
 // Button "Übernehmen": the addition joins KastenAnz, the stock is computed

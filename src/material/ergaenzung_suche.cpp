@@ -95,6 +95,7 @@ public:
             l.Kaesten += beste_[b];
         }
         l.Knoten = knoten_;
+        l.Abgebrochen = abgebrochen_;
         return l;
     }
 
@@ -381,7 +382,11 @@ private:
     // ---- the search -------------------------------------------------
 
     void Zweig() {
-        ++knoten_;
+        if (abgebrochen_) return;
+        if (++knoten_ % 256 == 0 && a_.Weiter && !a_.Weiter()) {
+            abgebrochen_ = true;
+            return;
+        }
         if (Ersetzbar()) return;
         // The stone that is dearest to cover on its own bounds the branch.
         size_t teuerster = nI_;
@@ -452,10 +457,57 @@ private:
     std::vector<int> beste_;
     std::int64_t besteKosten_ = std::numeric_limits<std::int64_t>::max();
     std::int64_t knoten_ = 0;
+    bool abgebrochen_ = false;
 };
+
+// The box with its content cut to what is missing, as the search sees it.
+std::vector<ErgaenzungsKasten::Posten> Geschnitten(const ErgaenzungsAufgabe& a, const ErgaenzungsKasten& k) {
+    std::vector<std::int64_t> menge(a.Bedarf.size(), 0);
+    for (const auto& p : k.Inhalt) menge[static_cast<size_t>(p.Bedarf)] += p.Anzahl;
+    std::vector<ErgaenzungsKasten::Posten> r;
+    for (size_t i = 0; i < menge.size(); ++i)
+        if (const std::int64_t n = std::min<std::int64_t>(menge[i], a.Bedarf[i]); n > 0)
+            r.push_back({static_cast<int>(i), static_cast<std::int32_t>(n)});
+    return r;
+}
 
 }  // namespace
 
-ErgaenzungsLoesung ErgaenzungSuchen(const ErgaenzungsAufgabe& a) { return Suche(a).Loesen(); }
+ErgaenzungsLoesung ErgaenzungSuchen(const ErgaenzungsAufgabe& a) {
+    // Equal boxes merged into one kind that may be added as often as all
+    // of them together.
+    ErgaenzungsAufgabe z;
+    z.Bedarf = a.Bedarf;
+    z.Weiter = a.Weiter;
+    std::vector<int> art(a.Kaesten.size(), -1);
+    std::vector<std::vector<ErgaenzungsKasten::Posten>> inhalte;
+    for (size_t b = 0; b < a.Kaesten.size(); ++b) {
+        const ErgaenzungsKasten& k = a.Kaesten[b];
+        std::vector<ErgaenzungsKasten::Posten> inhalt = Geschnitten(a, k);
+        for (size_t j = 0; j < inhalte.size() && art[b] < 0; ++j)
+            if (z.Kaesten[j].Steine == k.Steine && inhalte[j].size() == inhalt.size() &&
+                std::equal(inhalt.begin(), inhalt.end(), inhalte[j].begin(), [](const auto& x, const auto& y) {
+                    return x.Bedarf == y.Bedarf && x.Anzahl == y.Anzahl;
+                }))
+                art[b] = static_cast<int>(j);
+        if (art[b] < 0) {
+            art[b] = static_cast<int>(z.Kaesten.size());
+            z.Kaesten.push_back({k.Steine, 0, inhalt});
+            inhalte.push_back(std::move(inhalt));
+        }
+        z.Kaesten[static_cast<size_t>(art[b])].Hoechstens += std::max(0, k.Hoechstens);
+    }
+    ErgaenzungsLoesung l = Suche(z).Loesen();
+    // The kinds' counts shared out again, to the first boxes first.
+    std::vector<int> anzahl(a.Kaesten.size(), 0);
+    if (l.Moeglich)
+        for (size_t b = 0; b < a.Kaesten.size(); ++b) {
+            int& rest = l.Anzahl[static_cast<size_t>(art[b])];
+            anzahl[b] = std::min(rest, std::max(0, a.Kaesten[b].Hoechstens));
+            rest -= anzahl[b];
+        }
+    l.Anzahl = std::move(anzahl);
+    return l;
+}
 
 }  // namespace q3d

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace q3d {
@@ -23,6 +24,9 @@ struct ErgaenzungsKasten {
 struct ErgaenzungsAufgabe {
     std::vector<std::int32_t> Bedarf;  // missing count per stone type and colour
     std::vector<ErgaenzungsKasten> Kaesten;
+    // Asked every few hundred search nodes; false stops the search, which
+    // then answers with the best addition found so far.
+    std::function<bool()> Weiter = {};
 };
 
 struct ErgaenzungsLoesung {
@@ -32,8 +36,14 @@ struct ErgaenzungsLoesung {
     int Kaesten = 0;                 // boxes added
     std::vector<std::int32_t> Manko;  // per stone: what no combination covers (0 when Moeglich)
     std::int64_t Knoten = 0;         // search nodes visited, for the benchmark
+    bool Abgebrochen = false;        // stopped by Weiter: perhaps not the smallest
 };
 
+// Boxes that bring the same of what is missing (cut to the missing
+// counts) and hold as many stones are one kind to the search, however
+// many rows of the table they have: equal boxes never replace each other,
+// and a search that told them apart would try every way to share a count
+// among them.
 ErgaenzungsLoesung ErgaenzungSuchen(const ErgaenzungsAufgabe& a);
 
 }  // namespace q3d

@@ -145,6 +145,9 @@ public:
     virtual void Schrittweite(int s) = 0;
     virtual void Schritt() = 0;
     virtual void Sichtbar(bool s) = 0;
+    // True once the user asked to stop the computation that shows the bar
+    // (the Escape key); asked now and then by computations that can stop.
+    virtual bool Abbruch() { return false; }
 };
 
 // Progress nobody watches: a run without a window, a benchmark, a long test.

@@ -108,6 +108,7 @@ enum class Befehl {
     VorgangZurueck,
     Wiederholen,
     Pruefen,
+    Standfestigkeit,
     MarkierenUeber,
     MarkierenUnter,
     MarkierenVor,

@@ -18,6 +18,7 @@
 #include "programm/lagen_zustand.h"
 #include "programm/material_zustand.h"
 #include "programm/sicht_zustand.h"
+#include "programm/statik_zustand.h"
 #include "programm/vorgang_zustand.h"
 #include "programm/wiederherstellung_zustand.h"
 #include "programm/zahltext.h"
@@ -52,6 +53,7 @@ struct Programm {
     DateiZustand Dateien;        // what the file dialogs remember
     WiederherstellungZustand Wiederherstellung;  // the recovery copy after a crash
     FotoZustand Foto;            // the photo being computed, the last one made
+    StatikZustand Statik;        // friction of the statics
 
     // The windows as data: the main window and the two dialogs.
     Formular Form1;

@@ -11,10 +11,6 @@
 
 namespace q3d {
 
-namespace {
-
-bool IstBau(const Programm& P, const Bfl& sz) { return &sz == &P.Sicht.SzBau; }
-
 // The hourglass and ProgressBar1 (both the port and the window's element,
 // which the front end shows from the form data).
 void BalkenZeigen(Programm& P, int maximum) {
@@ -34,6 +30,10 @@ void BalkenVerbergen(Programm& P) {
     if (Element* e = P.Form1.Suchen(Elementname::ProgressBar1)) e->Sichtbar = false;
     P.io.fortschritt->Sanduhr(false);
 }
+
+namespace {
+
+bool IstBau(const Programm& P, const Bfl& sz) { return &sz == &P.Sicht.SzBau; }
 
 // The side of plane q on which the point lies: positive on the viewer's side
 // of a visible face.

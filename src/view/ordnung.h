@@ -8,6 +8,11 @@
 
 namespace q3d {
 
+// The hourglass and ProgressBar1 (both the port and the window's element,
+// which the front end shows from the form data), for every long computation.
+void BalkenZeigen(Programm& P, int maximum);
+void BalkenVerbergen(Programm& P);
+
 // Records the relations between face i of sz and the faces before it.
 void VerdeckungSuchen(Programm& P, Bfl& sz, int i);
 

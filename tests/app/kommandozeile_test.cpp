@@ -276,6 +276,34 @@ private slots:
         QCOMPARE(zeilen.value(2), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()));
     }
 
+    // --stability on standard output; 0 for a report either way, 1 for a
+    // file that cannot be read, 2 for a wrong call.
+    void StabilityReport() {
+        Ergebnis e = Starten({"--stability", Daten + "haus.q3d"});
+        QCOMPARE(e.code, 0);
+        QCOMPARE(e.aus, QStringLiteral("steht\n"));
+        // A cube attached high above the house.
+        QCOMPARE(Starten({"--attach", Daten + "teil.b3d", "--refpoint", "0,300,0", "--save", "luft.q3d",
+                          Daten + "haus.q3d"}).code,
+                 0);
+        e = Starten({"--stability", "luft.q3d"});
+        QCOMPARE(e.code, 0);
+        QCOMPARE(e.aus, QStringLiteral("fällt: 1\nStein 5 1b\n"));
+        e = Starten({"--stability", "--layer-steps", "luft.q3d"});
+        QCOMPARE(e.code, 0);
+        QCOMPARE(e.aus, QStringLiteral("Lage 1: steht\nLage 2: steht\nLage 3: fällt: 1\nStein 5 1b\n"));
+        e = Starten({"--stability", "--friction", "0.2", "luft.q3d"});
+        QCOMPARE(e.aus, QStringLiteral("fällt: 1\nStein 5 1b\n"));
+        QCOMPARE(Starten({"--stability", "fehlt.q3d"}).code, 1);
+        e = Starten({"--layer-steps", Daten + "haus.q3d"});
+        QCOMPARE(e.code, 2);
+        QVERIFY2(e.fehler.startsWith(QStringLiteral("quirlo3d: „--layer-steps“ gilt nur zusammen mit „--stability“.")),
+                 qPrintable(e.fehler));
+        e = Starten({"--stability", "--friction", "viel", Daten + "haus.q3d"});
+        QCOMPARE(e.code, 2);
+        QCOMPARE(Starten({"--stability"}).code, 2);
+    }
+
     // Every output of one file goes to standard output with "-", byte for
     // byte what it writes into a file, and no file named "-" appears.
     void MinusIsStandardOutput_data() {

@@ -159,6 +159,9 @@ public:
     void Schrittweite(int s) override { schrittweite = s; }
     void Schritt() override { position += schrittweite; ++schritte; }
     void Sichtbar(bool s) override { sichtbar = s; }
+    // The user stops after this many questions (-1: never).
+    int abbruchNach = -1, gefragt = 0;
+    bool Abbruch() override { return abbruchNach >= 0 && ++gefragt > abbruchNach; }
 };
 
 class ZwischenablageDouble : public Zwischenablage {
