@@ -58,7 +58,8 @@ Hauptfenster::Hauptfenster()
       // answer) are dropped: the timer acts between events, never in one.
       zeitgeber_([this] {
           if (tiefe_ == 0) Aufrufen(Timer1Timer);
-      }) {
+      }),
+      dokument_(this) {
     Ports ports;
     ports.meldungen = &meldungen_;
     ports.dateiwahl = &dateiwahl_;
@@ -250,6 +251,7 @@ void Hauptfenster::ModalZeigen(const std::string& formularName) {
     Formular* f = nullptr;
     if (formularName == "Form2") f = &P_->Form2;
     if (formularName == "Form3") f = &P_->Form3;
+    if (formularName == "Form4") f = &P_->Form4;
     if (!f) return;
 
     QDialog d(this);

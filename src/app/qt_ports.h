@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -97,9 +98,13 @@ public:
     void Schrittweite(int s) override;
     void Schritt() override;
     void Sichtbar(bool s) override;
+    // "Seite N von M" in a small window over the main window, with its
+    // cancel button; the window's events are handled at every page.
+    bool Seiten(int seite, int seiten) override;
 
 private:
     QProgressBar* Balken() const;
+    std::unique_ptr<QProgressDialog> seitenDialog_;
     // Brings the bar in line with the counted state; `malen`: paint it now
     // if it shows something else than before.
     void Zeigen(bool malen);

@@ -43,6 +43,8 @@ std::vector<Menueintrag> MenueTabelle() {
         {Befehl::AnbauBaugruppe, "&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click,
          true, "", "Taste A: ohne Dialog aus „Baugruppe.b3d“"},
         {Befehl::Bauanleitung, "&Datei", "Bauanleitung als PDF …", "BauanleitungalsPDF1Click", BauanleitungalsPDF1Click},
+        {Befehl::BauanleitungDrucken, "&Datei", "Bauanleitung drucken …", "Bauanleitungdrucken1Click",
+         Bauanleitungdrucken1Click},
         {Befehl::BildExportieren, "&Datei", "Bild exportieren …", "Bildexportieren1Click", Bildexportieren1Click},
         {Befehl::GltfExportieren, "&Datei", "glTF (.glb) …", "GltfExportieren1Click", GltfExportieren1Click, true, "", "", "Exportieren"},
         {Befehl::StlExportieren, "&Datei", "STL …", "StlExportieren1Click", StlExportieren1Click, true, "", "", "Exportieren"},

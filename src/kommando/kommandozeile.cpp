@@ -84,6 +84,8 @@ const std::vector<Eintrag>& Eintraege() {
         {{"--stone", Optionsart::Wert}, &A::Stein, false},
         {{"--save", Optionsart::Ausgabe}, &A::Speichern},
         {{"--layer", Optionsart::Wert}},
+        {{"--step-size", Optionsart::Wert}},
+        {{"--page-size", Optionsart::Wert}},
         {{"--width", Optionsart::Wert}},
         {{"--height", Optionsart::Wert}},
         {{"--boxes", Optionsart::Wert}},
@@ -159,6 +161,16 @@ struct Leser {
             int n = 0;
             if (!Zahl(option, wert, 1, MaxLagen, n)) return false;
             o.Lage = n;
+        } else if (option == "--step-size") {
+            o.AnleitungGewaehlt = true;
+            return Zahl(option, wert, 1, MaxSchrittgroesse, o.Anleitungswahl.Schrittgroesse);
+        } else if (option == "--page-size") {
+            o.AnleitungGewaehlt = true;
+            const std::string w = Klein(wert);
+            if (w != "a4" && w != "letter")
+                return Falsch(Zitat(option) + " ist " + Zitat("a4") + " oder " + Zitat("letter") + ", nicht " +
+                              Zitat(wert) + ".");
+            o.Anleitungswahl.Letter = w == "letter";
         } else if (option == "--refpoint") {
             const size_t k1 = wert.find(','), k2 = k1 == std::string::npos ? k1 : wert.find(',', k1 + 1);
             std::optional<double> x, y, z;
@@ -185,6 +197,9 @@ struct Leser {
         if (!o.Stein.empty() && o.Stl.empty())
             return Falsch(Zitat("--stone") + " gilt nur zusammen mit " + Zitat("--export-stl") + ".");
         if (!o.Stein.empty() && !SteinartVorhanden(o.Stein)) return Falsch(SteinFehltText(o.Stein));
+        if (o.AnleitungGewaehlt && o.Anleitung.empty())
+            return Falsch(Zitat(gesehen.count("--step-size") ? "--step-size" : "--page-size") + " gilt nur zusammen mit " +
+                          Zitat("--instructions") + ".");
         if (o.GroesseGegeben && o.Bild.empty() && o.Anleitung.empty())
             return Falsch(Zitat(gesehen.count("--width") ? "--width" : "--height") + " gilt nur für Bilder (" +
                           Zitat("--image") + " oder " + Zitat("--instructions") + ").");
@@ -384,8 +399,8 @@ std::string Hilfetext() {
            "  --image BILD.png              die Bauansicht, wie das Programm sie nach dem\n"
            "                                Öffnen zeigt; das Format nach der Endung: .png,\n"
            "                                .jpg, .jpeg oder .webp (auf „-“: PNG)\n"
-           "  --instructions ANLEITUNG.pdf  die Bauanleitung: Bauansicht und Steineliste, dann\n"
-           "                                eine Seite je Lage von unten nach oben\n"
+           "  --instructions ANLEITUNG.pdf  die Bauanleitung: Bauwerk und Teileliste mit Bildern,\n"
+           "                                dann je Schritt Teile, Lageplan und das Bauwerk danach\n"
            "  --stone-list LISTE.txt        die Bausteinliste, wie „Textdatei erzeugen“ sie schreibt\n"
            "  --stock VORRAT.vor            den Steinevorrat, wie „Vorrat“ ihn schreibt\n"
            "  --csv LISTE.csv               die Bausteinliste als CSV für Programme und Skripte\n"
@@ -406,6 +421,9 @@ std::string Hilfetext() {
            "Optionen:\n"
            "  --layer N                     mit --image: statt der Bauansicht der Lageplan der\n"
            "                                Lage N (ohne Lagen in der Datei: wie „Übersicht“)\n"
+           "  --step-size N                 mit --instructions: höchstens N neue Steine je Schritt\n"
+           "                                (sonst 24); größere Lagen werden geteilt\n"
+           "  --page-size a4|letter         mit --instructions: Papier A4 (sonst) oder US Letter\n"
            "  --width B, --height H         Größe der Bauansicht in Pixeln (sonst 1105 x 817);\n"
            "                                die Ansicht bleibt mittig, der Maßstab bleibt\n"
            "  --boxes \"K6,2xK6A,NS8\"        diese Kästen statt der Materialvorgabe der Datei\n"

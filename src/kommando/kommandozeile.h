@@ -10,6 +10,7 @@
 
 #include "catalog/vektor.h"
 #include "platform/ausgabe.h"
+#include "programm/lagen_zustand.h"
 #include "programm/material_zustand.h"
 #include "programm/sicht_zustand.h"
 
@@ -84,6 +85,8 @@ struct Aufrufoptionen {
     std::string Anbau;                  // --attach
     std::optional<Punkt> Referenzpunkt; // --refpoint
     std::string Stein;                  // --stone: with --export-stl, this stone type alone
+    AnleitungWahl Anleitungswahl;       // --step-size, --page-size
+    bool AnleitungGewaehlt = false;
 
     bool HatAusgabe() const;
 };

@@ -145,6 +145,12 @@ public:
     virtual void Schrittweite(int s) = 0;
     virtual void Schritt() = 0;
     virtual void Sichtbar(bool s) = 0;
+    // The pages of a long output: "Seite N von M" with a cancel button.
+    // Returns false once the user has cancelled; Seiten(0, 0) closes it.
+    virtual bool Seiten(int seite, int seiten) {
+        (void)seite, (void)seiten;
+        return true;
+    }
 };
 
 // Progress nobody watches: a run without a window, a benchmark, a long test.
