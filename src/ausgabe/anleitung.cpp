@@ -84,6 +84,9 @@ struct Satz {
     int seite = 1;
     bool abgebrochen = false;
     bool zeichnen = true;  // false: the pages are only counted
+    // The page of each row of the parts list, as counted; the pictures of
+    // one page share one scale.
+    std::vector<int>* listenSeiten = nullptr;
 
     double Breite() const { return m.Breite - 2 * Rand; }
     double Unten() const { return m.Hoehe - 20; }  // the content ends above the foot
@@ -134,7 +137,14 @@ void TeilBild(Satz& z, const Teilposten& p, double x, double y, double b, double
 double ListeSetzen(Satz& z, const std::vector<Teilposten>& liste, double y) {
     const bool vorgabe = z.P.Material.VorgabeAktiv != 0;
     const double spalte = (z.Breite() - 8) / 2;
-    const double massstab = TeilMassstab(z.P, liste, BildB, BildH);
+    std::map<int, double> massstab;  // per page
+    if (z.zeichnen) {
+        std::map<int, std::vector<Teilposten>> jeSeite;
+        for (size_t i = 0; i < liste.size(); ++i) jeSeite[(*z.listenSeiten)[i]].push_back(liste[i]);
+        for (const auto& [seite, posten] : jeSeite) massstab[seite] = TeilMassstab(z.P, posten, BildB, BildH);
+    } else {
+        z.listenSeiten->clear();
+    }
     const Schriftart klein{8, false, Grau}, normal{10, false, Schwarz}, fett{10, true, Schwarz};
     double oben = y, x = Rand;
     int spalteNr = 0;
@@ -172,7 +182,8 @@ double ListeSetzen(Satz& z, const std::vector<Teilposten>& liste, double y) {
             y += KopfHoehe;
         }
         platz(ZeileHoehe);
-        TeilBild(z, p, x, y, BildB, BildH, massstab);
+        if (!z.zeichnen) z.listenSeiten->push_back(z.seite);
+        TeilBild(z, p, x, y, BildB, BildH, massstab[z.seite]);
         const double grund = y + 6;
         z.Text(x + BildB + 11, grund, std::to_string(p.Anzahl) + "×", fett, Ausrichtung::Rechts);
         z.Text(x + BildB + 14, grund, PostenName(p), normal);
@@ -433,7 +444,7 @@ struct Fensterstand {
 };
 
 // Lays out and paints the pages on d, begun by the caller.
-bool Anleitung(Programm& P, Dokument& d, Seitenformat format) {
+bool Anleitung(Programm& P, Dokument& d, Seitenformat format, const std::vector<Bauschritt>* gegeben) {
     Fensterstand stand(P);
     LagenAuffrischen(P);
     // The building is ordered once; every picture paints a part of it.
@@ -443,9 +454,11 @@ bool Anleitung(Programm& P, Dokument& d, Seitenformat format) {
     FlaechenOrdnen(P, sz, 0);
 
     const std::vector<Teilposten> liste = Gesamtliste(P);
-    const std::vector<Bauschritt> schritte = BauschritteBilden(P, P.Anleitung.Schrittgroesse);
+    const std::vector<Bauschritt> schritte = gegeben ? *gegeben : BauschritteBilden(P, P.Anleitung.Schrittgroesse);
+    std::vector<int> listenSeiten;
     Satz zaehlen{P, d, Papier(format), P.Titel};
     zaehlen.zeichnen = false;
+    zaehlen.listenSeiten = &listenSeiten;
     Schrittseiten s{schritte, {}, 0, false, 0};
     for (const Bauschritt& b : schritte) {
         s.ausrufHoehe = std::max(s.ausrufHoehe, Ausruf(zaehlen, Schrittliste(P, b), 0, false));
@@ -457,6 +470,7 @@ bool Anleitung(Programm& P, Dokument& d, Seitenformat format) {
 
     Setzen(zaehlen, liste, s);
     Satz z{P, d, Papier(format), P.Titel, zaehlen.seite};
+    z.listenSeiten = &listenSeiten;
     P.io.fortschritt->Seiten(0, z.seiten);
     Setzen(z, liste, s);
     P.io.fortschritt->Seiten(0, 0);
@@ -495,11 +509,13 @@ std::vector<Teilposten> Schrittliste(const Programm& P, const Bauschritt& s) {
     return Ordnen(std::move(t));
 }
 
-bool AnleitungSchreiben(Programm& P, const std::string& pfad) {
+bool AnleitungSchreiben(Programm& P, const std::string& pfad) { return AnleitungSchreiben(P, pfad, nullptr); }
+
+bool AnleitungSchreiben(Programm& P, const std::string& pfad, const std::vector<Bauschritt>* schritte) {
     Dokument& d = *P.io.dokument;
     const Seitenformat format = P.Anleitung.Letter ? Seitenformat::Letter : Seitenformat::A4;
     bool ok = d.Beginnen(pfad, P.Titel, format);
-    if (ok && !Anleitung(P, d, format)) {
+    if (ok && !Anleitung(P, d, format, schritte)) {
         d.Verwerfen();
         return false;
     }
@@ -512,7 +528,7 @@ bool AnleitungDrucken(Programm& P) {
     Dokument& d = *P.io.dokument;
     const Seitenformat format = P.Anleitung.Letter ? Seitenformat::Letter : Seitenformat::A4;
     if (!d.DruckBeginnen(P.Titel, format)) return false;
-    if (!Anleitung(P, d, format)) {
+    if (!Anleitung(P, d, format, nullptr)) {
         d.Verwerfen();
         return false;
     }

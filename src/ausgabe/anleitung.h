@@ -44,6 +44,9 @@ std::string PostenName(const Teilposten& t);
 // error box) when the file could not be written, and false without a box
 // when the user cancelled: nothing is written then.
 bool AnleitungSchreiben(Programm& P, const std::string& pfad);
+// The same with the steps given instead of those BauschritteBilden makes
+// of the layers as they stand (null: those), each step with its warnings.
+bool AnleitungSchreiben(Programm& P, const std::string& pfad, const std::vector<Bauschritt>* schritte);
 // The same pages to the printer after the print dialog; false when the
 // dialog was cancelled or the run was.
 bool AnleitungDrucken(Programm& P);

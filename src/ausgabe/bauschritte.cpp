@@ -40,9 +40,10 @@ std::vector<Bauschritt> BauschritteBilden(const Programm& P, int schrittgroesse)
             const Grenzen6& g = P.Bauwerk[static_cast<size_t>(i)].Grenzen;
             return (g.xMin + g.xMax) / 2;
         };
+        auto tiefe = [&](int i) { return P.Bauwerk[static_cast<size_t>(i)].Grenzen.zMax; };
         std::stable_sort(steine.begin(), steine.end(), [&](int a, int b) {
-            const double ra = reihe(a), rb = reihe(b);
-            return ra != rb ? ra < rb : links(a) < links(b);
+            const double ra = reihe(a), rb = reihe(b), la = links(a), lb = links(b);
+            return ra != rb ? ra < rb : la != lb ? la < lb : tiefe(a) > tiefe(b);
         });
         // As many steps as needed, of nearly equal size.
         const size_t n = steine.size(), anzahl = (n + groesse - 1) / groesse;

@@ -159,6 +159,13 @@ public:
     void Schrittweite(int s) override { schrittweite = s; }
     void Schritt() override { position += schrittweite; ++schritte; }
     void Sichtbar(bool s) override { sichtbar = s; }
+    // Every report of pages; the user cancels once the page abbrechenBei is done.
+    std::vector<std::pair<int, int>> seiten;
+    int abbrechenBei = -1;
+    bool Seiten(int seite, int anzahl) override {
+        seiten.emplace_back(seite, anzahl);
+        return !(abbrechenBei > 0 && seite >= abbrechenBei);
+    }
 };
 
 class ZwischenablageDouble : public Zwischenablage {
