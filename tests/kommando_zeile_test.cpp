@@ -217,7 +217,7 @@ TEST(Kommandozeile, PrefixesOfLongOptions) {
          "Die Option „--ex“ ist mehrdeutig; sie kann „--export-obj“, „--export-catalog“, „--export-gltf“, "
          "„--export-stl“ oder „--export-html“ sein."},
         {{"--s", "x", "H.q3d"}, Startart::Falsch,
-         "Die Option „--s“ ist mehrdeutig; sie kann „--stone-list“, „--stock“, „--stone“ oder „--save“ sein."},
+         "Die Option „--s“ ist mehrdeutig; sie kann „--stone-list“, „--stock“, „--stone“, „--save“ oder „--step-size“ sein."},
         {{"--ima", "-", "H.q3d"}, Startart::Ausgeben, ""},
         {{"--ima"}, Startart::Falsch, "Der Option „--image“ fehlt ihr Wert."},
         {{"--image", "a.png", "--ima", "b.png", "H.q3d"}, Startart::Falsch, "„--image“ ist mehrfach angegeben."},
