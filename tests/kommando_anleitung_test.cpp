@@ -117,7 +117,8 @@ TEST(Anleitung, ACoverWithThePartsThenOnePagePerStep) {
     EXPECT_TRUE(Enthaelt(lage1, "1r"));
     EXPECT_FALSE(Enthaelt(lage2, "1r"));
     ASSERT_EQ(d.seiten[1].bilder.size(), 1u);  // the building after the step; the plan is drawn
-    EXPECT_EQ(d.seiten[1].bilder[0].bild.Breite, u.bau.Breite());
+    EXPECT_EQ(d.seiten[1].bilder[0].bild.Breite, 560);  // smaller than the view: its place on the page is
+    EXPECT_EQ(u.bau.Breite(), 1105);                     // and the view has its size again
     EXPECT_TRUE(Enthaelt(lage1, "Danach"));
 }
 

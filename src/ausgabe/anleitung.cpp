@@ -43,6 +43,7 @@ constexpr double ZeileHoehe = 10, KopfHoehe = 7, BildB = 15, BildH = 8.5;
 constexpr double ZelleB = 36, ZelleH = 15, ZelleBildB = 17, ZelleBildH = 12;
 // The picture of the building after the step.
 constexpr double DanachH = 62;
+constexpr double DanachBreite = 560;  // pixels
 
 std::string Anzahl(long long n, const char* eins, const char* viele) {
     return std::to_string(n) + " " + (n == 1 ? eins : viele);
@@ -203,11 +204,10 @@ double ListeSetzen(Satz& z, const std::vector<Teilposten>& liste, double y) {
     return y + ZeileHoehe;
 }
 
-// The building as a picture: stones as rollen says, the rest of the
-// building scene as ordered once for the whole document.
-Rasterbild Ansicht(Programm& P, const std::vector<Steinrolle>& rollen) {
+// The whole building as a picture.
+Rasterbild Ansicht(Programm& P) {
     BildLoeschen(P.Sicht.SzBau);
-    FlaechenTeilZeichnen(P, P.Sicht.SzBau, rollen);
+    FlaechenTeilZeichnen(P, P.Sicht.SzBau, {});
     return P.io.bau->Abbild();
 }
 
@@ -231,7 +231,7 @@ double Deckblatt(Satz& z, const std::vector<Teilposten>& liste, int lagen, size_
     const Leinwand& bau = *P.io.bau;
     const double h = std::min(z.Breite() * bau.Hoehe() / std::max(1, bau.Breite()), z.m.Hoehe * 0.42);
     const double b = h * bau.Breite() / std::max(1, bau.Hoehe());
-    if (z.zeichnen) BildSetzen(z, Ansicht(P, {}), Rand + (z.Breite() - b) / 2, y, b, h);
+    if (z.zeichnen) BildSetzen(z, Ansicht(P), Rand + (z.Breite() - b) / 2, y, b, h);
     y += h + 10;
 
     z.Text(Rand, y, "Steineliste", {13, true, Schwarz});
@@ -259,6 +259,23 @@ struct Planmass {
     double x = 0, y = 0, breite = 0, hoehe = 0;  // the plan's box on the page, mm
     double massstab = 1;                         // canvas pixels per millimetre of the building
     std::vector<std::pair<double, double>> teile;  // the middle (x, z) of each part
+    double teilB = 0, teilT = 0;                   // a part's width and depth, mm of the building
+
+    // The parts that hold a stone of the step: only those are shown.
+    std::vector<size_t> TeileVon(const Programm& P, const Bauschritt& s) const {
+        if (teile.size() <= 1) return {0};
+        std::vector<size_t> r;
+        for (size_t t = 0; t < teile.size(); ++t)
+            for (int i : s.Slots) {
+                const Grenzen6& g = P.Bauwerk[static_cast<size_t>(i)].Grenzen;
+                if (std::abs((g.xMin + g.xMax) / 2 - teile[t].first) <= teilB / 2 &&
+                    std::abs((g.zMin + g.zMax) / 2 - teile[t].second) <= teilT / 2) {
+                    r.push_back(t);
+                    break;
+                }
+            }
+        return r;
+    }
 };
 
 Planmass PlanmassBerechnen(const Programm& P, double x, double y, double breite, double hoehe) {
@@ -281,6 +298,7 @@ Planmass PlanmassBerechnen(const Programm& P, double x, double y, double breite,
     m.massstab = std::clamp(std::min(wpx / bx, hpx / bz), kleinst, groesst);
     const int nx = std::max(1, static_cast<int>(std::ceil(bx * m.massstab / wpx - 1e-9)));
     const int nz = std::max(1, static_cast<int>(std::ceil(bz * m.massstab / hpx - 1e-9)));
+    m.teilB = bx / nx, m.teilT = bz / nz;
     // From the back (the top of the plan) to the front, each row from the left.
     for (int k = 0; k < nz; ++k)
         for (int i = 0; i < nx; ++i)
@@ -346,13 +364,13 @@ struct Schrittseiten {
     long long alle = 0;
 };
 
-void Schrittseite(Satz& z, const Schrittseiten& s, size_t k, size_t teil, long long bisher) {
+void Schrittseite(Satz& z, const Schrittseiten& s, size_t k, size_t teil, long long bisher,
+                  const std::vector<Steinrolle>& rollen, const Rasterbild& danach) {
     Programm& P = z.P;
     const Bauschritt& b = s.schritte[k];
     const int lagen = P.Lagen.Lagenzahl - 1;
     std::string kopf = Schrittkopf(b, lagen);
-    if (s.plan.teile.size() > 1)
-        kopf += " · Teil " + std::to_string(teil + 1) + " von " + std::to_string(s.plan.teile.size());
+    if (s.plan.teile.size() > 1) kopf += " · Planteil " + std::to_string(teil + 1) + " von " + std::to_string(s.plan.teile.size());
     const Schriftart gross{18, true, Schwarz};
     z.Text(Rand, 24, kopf, gross);
     if (!z.zeichnen) return;
@@ -363,15 +381,13 @@ void Schrittseite(Satz& z, const Schrittseiten& s, size_t k, size_t teil, long l
     Ausruf(z, Schrittliste(P, b), 29, true);
     double y = 29 + s.ausrufHoehe + 2;
     if (!b.Warnsteine.empty()) z.d.Text(Rand, y + 4, Warnzeile(P, b.Warnsteine), {10, true, WarnFarbe});
-    const std::vector<Steinrolle> rollen = SchrittRollen(P, s.schritte, k);
     PlanSetzen(z, s.plan, teil, rollen, b.Lage);
     y = s.plan.y + s.plan.hoehe + 4.5;
     z.d.Text(Rand, y, "farbig: neu in diesem Schritt · grau: schon gebaut", {8, false, Grau});
 
-    const Leinwand& bau = *P.io.bau;
-    const double bh = DanachH, bb = bh * bau.Breite() / std::max(1, bau.Hoehe());
+    const double bh = DanachH, bb = bh * danach.Breite / std::max(1, danach.Hoehe);
     const double oy = z.Unten() - bh;
-    BildSetzen(z, Ansicht(P, rollen), Rand, oy, bb, bh);
+    BildSetzen(z, danach, Rand, oy, bb, bh);
     z.d.Text(Rand + bb + 6, oy + 5, "Danach", {13, true, Schwarz});
     z.d.Text(Rand + bb + 6, oy + 11,
              "Mit diesem Schritt sind " + std::to_string(bisher) + " von " + Anzahl(s.alle, "Stein", "Steinen") +
@@ -385,12 +401,39 @@ void Schrittseite(Satz& z, const Schrittseiten& s, size_t k, size_t teil, long l
 void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& s) {
     const int lagen = z.P.Lagen.Lagenzahl - 1;
     Deckblatt(z, liste, std::max(0, lagen), s.schritte.size());
+    Programm& P = z.P;
+    Bfl& sz = P.Sicht.SzBau;
+    if (z.zeichnen && !s.schritte.empty()) {
+        // The pictures after the steps at about 170 dots per inch of their
+        // place on the page, ordered once more at that size; each is the
+        // one before with the step's neighbourhood painted again.
+        Leinwand& bau = *P.io.bau;
+        const double f = std::min(1.0, DanachBreite / std::max(1, bau.Breite()));
+        bau.Groesse(static_cast<int>(std::lround(bau.Breite() * f)), static_cast<int>(std::lround(bau.Hoehe() * f)));
+        sz.Matrix = BauEingepasst(P, bau.Breite(), bau.Hoehe());
+        BauSzeneAufbauen(P);
+        FlaechenOrdnen(P, sz, 0);
+        BildLoeschen(sz);
+    }
     long long bisher = 0;
     for (size_t k = 0; k < s.schritte.size() && !z.abgebrochen; ++k) {
-        bisher += static_cast<long long>(s.schritte[k].Slots.size());
-        for (size_t t = 0; t < std::max<size_t>(1, s.plan.teile.size()) && !z.abgebrochen; ++t) {
+        const Bauschritt& b = s.schritte[k];
+        bisher += static_cast<long long>(b.Slots.size());
+        std::vector<Steinrolle> rollen;
+        Rasterbild danach;
+        if (z.zeichnen) {
+            rollen = SchrittRollen(P, s.schritte, k);
+            FlaechenNachtragen(P, sz, rollen, b.Slots);
+            danach = P.io.bau->Abbild();
+        }
+        for (size_t t : s.plan.TeileVon(P, b)) {
+            if (z.abgebrochen) break;
             z.NeueSeite();
-            Schrittseite(z, s, k, t, bisher);
+            Schrittseite(z, s, k, t, bisher, rollen, danach);
+        }
+        if (z.zeichnen) {
+            for (int i : b.Slots) rollen[static_cast<size_t>(i)] = Steinrolle::Blass;
+            FlaechenNachtragen(P, sz, rollen, b.Slots);
         }
     }
     z.Fuss();
@@ -471,9 +514,12 @@ bool Anleitung(Programm& P, Dokument& d, Seitenformat format, const std::vector<
     Setzen(zaehlen, liste, s);
     Satz z{P, d, Papier(format), P.Titel, zaehlen.seite};
     z.listenSeiten = &listenSeiten;
+    Leinwand& bau = *P.io.bau;
+    const int breite = bau.Breite(), hoehe = bau.Hoehe();
     P.io.fortschritt->Seiten(0, z.seiten);
     Setzen(z, liste, s);
     P.io.fortschritt->Seiten(0, 0);
+    bau.Groesse(breite, hoehe);
     return !z.abgebrochen;
 }
 

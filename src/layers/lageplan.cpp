@@ -100,7 +100,9 @@ void SteinAufnehmen(Programm& P, int slot, double oben, std::uint8_t eigen) {
 void PolygonZeichnen(Programm& P, const std::vector<Bildpunkt>& punkte, const Ex& kanten, const LpFl& f,
                      double h, double lo) {
     if (punkte.size() < 3) return;
-    const double k = std::min(1.0, (h - lo) * 15 / 800);
+    // On paper (the instructions' plans) the shading by height is halved:
+    // a printed stone should keep its colour.
+    const double k = std::min(1.0, (h - lo) * 15 / 800) * (P.Lagen.LpRollen.empty() ? 1.0 : 0.5);
     const double m = P.Bauwerk[static_cast<size_t>(f.Slot)].Zustand == Markiert ? 0.5 : 1.0;
     const bool flach = h == f.Oben;
     Farbwert farbe = ((flach && f.Oben <= lo) || k < 0) ? Weiss : FarbeBerechnen(f.Farbe, m, k);
