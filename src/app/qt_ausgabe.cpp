@@ -137,7 +137,7 @@ void QtDokument::Bild(const Rasterbild& bild, double x, double y, double breite,
     // The program's pictures are drawn pixel for pixel; smoothing would
     // blur their edges and letters.
     maler_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    maler_.setRenderHint(QPainter::LosslessImageRendering, true);
+    maler_.setRenderHint(QPainter::LosslessImageRendering, false);
     maler_.drawImage(QRectF(Punkte(x), Punkte(y), Punkte(breite), Punkte(hoehe)), QtBild(bild));
 }
 
