@@ -405,13 +405,15 @@ void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& 
     Bfl& sz = P.Sicht.SzBau;
     if (z.zeichnen && !s.schritte.empty()) {
         // The pictures after the steps at about 170 dots per inch of their
-        // place on the page, ordered once more at that size.
+        // place on the page, ordered once more at that size; each is the
+        // one before with the step's neighbourhood painted again.
         Leinwand& bau = *P.io.bau;
         const double f = std::min(1.0, DanachBreite / std::max(1, bau.Breite()));
         bau.Groesse(static_cast<int>(std::lround(bau.Breite() * f)), static_cast<int>(std::lround(bau.Hoehe() * f)));
         sz.Matrix = BauEingepasst(P, bau.Breite(), bau.Hoehe());
         BauSzeneAufbauen(P);
         FlaechenOrdnen(P, sz, 0);
+        BildLoeschen(sz);
     }
     long long bisher = 0;
     for (size_t k = 0; k < s.schritte.size() && !z.abgebrochen; ++k) {
@@ -421,14 +423,17 @@ void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& 
         Rasterbild danach;
         if (z.zeichnen) {
             rollen = SchrittRollen(P, s.schritte, k);
-            BildLoeschen(sz);
-            FlaechenTeilZeichnen(P, sz, rollen);
+            FlaechenNachtragen(P, sz, rollen, b.Slots);
             danach = P.io.bau->Abbild();
         }
         for (size_t t : s.plan.TeileVon(P, b)) {
             if (z.abgebrochen) break;
             z.NeueSeite();
             Schrittseite(z, s, k, t, bisher, rollen, danach);
+        }
+        if (z.zeichnen) {
+            for (int i : b.Slots) rollen[static_cast<size_t>(i)] = Steinrolle::Blass;
+            FlaechenNachtragen(P, sz, rollen, b.Slots);
         }
     }
     z.Fuss();

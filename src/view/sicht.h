@@ -58,6 +58,12 @@ void SzeneZeichnen(Programm& P, Bfl& sz);
 // background, title or mark and no stone darker for being marked: a
 // picture of part of the building from one ordering of the whole.
 void FlaechenTeilZeichnen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen);
+// The same picture for rollen, made from the picture of sz.Bild as it
+// stands, which showed the roles before: only the stones `steine` have
+// other roles now. Only the cells their faces reach are painted again,
+// with every face there, so that a picture of each step of a building
+// costs what that step's neighbourhood costs.
+void FlaechenNachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen, const std::vector<int>& steine);
 // A colour mixed with white: what a pale stone is drawn in.
 Farbwert Blass(Farbwert c);
 // Draws the building view after the faces from ersteNeueFlaeche on were

@@ -332,6 +332,36 @@ void FlaechenTeilZeichnen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& r
     }
 }
 
+void FlaechenNachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen, const std::vector<int>& steine) {
+    Leinwand& bild = *sz.Bild;
+    std::vector<char> geaendert(P.Bauwerk.size(), 0);
+    for (int i : steine)
+        if (i >= 0 && static_cast<size_t>(i) < geaendert.size()) geaendert[static_cast<size_t>(i)] = 1;
+    auto rolle = [&](const Area& a) {
+        const size_t slot = static_cast<size_t>(a.SteinNr);
+        return slot < rollen.size() ? rollen[slot] : Steinrolle::Voll;
+    };
+    Zellbild zellen(bild.Breite(), bild.Hoehe());
+    std::vector<Zellbereich> spuren(static_cast<size_t>(sz.AnzFl));
+    for (int f = 0; f < sz.AnzFl; ++f) {
+        spuren[static_cast<size_t>(f)] = zellen.Spur(sz.Pixelbox[static_cast<size_t>(f)]);
+        const size_t slot = static_cast<size_t>(sz.Fl[static_cast<size_t>(f)].SteinNr);
+        if (slot < geaendert.size() && geaendert[slot]) zellen.Markieren(spuren[static_cast<size_t>(f)]);
+    }
+    const std::vector<Bildrechteck> rechtecke = zellen.Rechtecke();
+    if (rechtecke.empty()) return;
+    const bool begrenzt = bild.Ausschnitt(rechtecke);
+    BildLoeschen(sz);
+    for (int p = sz.AnzFl - 1; p >= 0; --p) {
+        const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
+        Area& a = sz.Fl[static_cast<size_t>(f)];
+        const Steinrolle r = rolle(a);
+        if (r != Steinrolle::Weg && (!begrenzt || zellen.Beruehrt(spuren[static_cast<size_t>(f)])))
+            FlaecheMalen(P, sz, a, false, r == Steinrolle::Blass);
+    }
+    if (begrenzt) bild.AusschnittAufheben();
+}
+
 Farbwert Blass(Farbwert c) {
     // Three parts white to one of the colour: still its hue, clearly behind.
     auto kanal = [](int v) { return (v + 3 * 255) / 4; };
