@@ -67,34 +67,35 @@ TEST(Hauptfenster, ChosenStoneTakesTheCurrentColour) {
 TEST(Hauptfenster, MenuItemsInOrder) {
     Umgebung u;
     const auto& m = u.P->Menue;
-    ASSERT_EQ(m.size(), 50u);
+    ASSERT_EQ(m.size(), 52u);
     EXPECT_EQ(m.front().Punkt, "Öffnen");
     EXPECT_EQ(m[1].Punkt, "Zuletzt geöffnet");
-    // The two exports stand after the program's own "Datei" items, before "Beenden".
+    // The exports stand after the program's own "Datei" items, before "Beenden".
     EXPECT_EQ(m[6].Punkt, "Anbau Baugruppe");
     EXPECT_EQ(m[7].Punkt, "Bauanleitung als PDF …");
-    EXPECT_EQ(m[8].Punkt, "Bild exportieren …");
-    EXPECT_EQ(m[9].Punkt, "Foto rendern …");
-    EXPECT_EQ(m[9].Untermenue, "");
+    EXPECT_EQ(m[8].Punkt, "Bauanleitung drucken …");
+    EXPECT_EQ(m[9].Punkt, "Bild exportieren …");
+    EXPECT_EQ(m[10].Punkt, "Foto rendern …");
+    EXPECT_EQ(m[10].Untermenue, "");
     // Then the 3D exports in the submenu "Exportieren".
     const std::vector<std::string> exporte = {"glTF (.glb) …", "STL …", "STL des aktuellen Steins …", "Als Webseite …"};
     for (size_t i = 0; i < exporte.size(); ++i) {
-        EXPECT_EQ(m[10 + i].Punkt, exporte[i]);
-        EXPECT_EQ(m[10 + i].Menue, "&Datei");
-        EXPECT_EQ(m[10 + i].Untermenue, "Exportieren");
+        EXPECT_EQ(m[11 + i].Punkt, exporte[i]);
+        EXPECT_EQ(m[11 + i].Menue, "&Datei");
+        EXPECT_EQ(m[11 + i].Untermenue, "Exportieren");
     }
-    EXPECT_EQ(m[14].Punkt, "Beenden");
-    EXPECT_EQ(m[14].Untermenue, "");
-    EXPECT_EQ(m[17].Punkt, "löschen");
+    EXPECT_EQ(m[15].Punkt, "Beenden");
+    EXPECT_EQ(m[15].Untermenue, "");
+    EXPECT_EQ(m[18].Punkt, "löschen");
     // Undo and redo of whole operations follow "undo".
-    EXPECT_EQ(m[19].Punkt, "undo");
-    EXPECT_EQ(m[20].Punkt, "Vorgang zurücknehmen");
-    EXPECT_EQ(m[21].Punkt, "Wiederholen");
+    EXPECT_EQ(m[20].Punkt, "undo");
+    EXPECT_EQ(m[21].Punkt, "Vorgang zurücknehmen");
+    EXPECT_EQ(m[22].Punkt, "Wiederholen");
     // The builder's helpers stand after the program's own items of their menus.
-    EXPECT_EQ(m[22].Punkt, "Prüfen");
-    EXPECT_EQ(m[23].Punkt, "Standfestigkeit …");
-    EXPECT_EQ(m[46].Punkt, "Ergänzung …");
-    EXPECT_EQ(m[48].Punkt, "Handbuch");
+    EXPECT_EQ(m[23].Punkt, "Prüfen");
+    EXPECT_EQ(m[24].Punkt, "Standfestigkeit …");
+    EXPECT_EQ(m[48].Punkt, "Ergänzung …");
+    EXPECT_EQ(m[50].Punkt, "Handbuch");
     EXPECT_EQ(m.back().Punkt, "Version");
     EXPECT_EQ(m.back().Menue, "Info");
 }

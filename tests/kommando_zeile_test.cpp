@@ -217,8 +217,8 @@ TEST(Kommandozeile, PrefixesOfLongOptions) {
          "Die Option „--ex“ ist mehrdeutig; sie kann „--export-obj“, „--export-catalog“, „--export-gltf“, "
          "„--export-stl“, „--export-html“ oder „--export-pov“ sein."},
         {{"--s", "x", "H.q3d"}, Startart::Falsch,
-         "Die Option „--s“ ist mehrdeutig; sie kann „--stone-list“, „--stock“, „--stone“, „--save“ oder "
-         "„--stability“ sein."},
+         "Die Option „--s“ ist mehrdeutig; sie kann „--stone-list“, „--stock“, „--stone“, „--save“, "
+         "„--step-size“, „--stability-steps“ oder „--stability“ sein."},
         {{"--ima", "-", "H.q3d"}, Startart::Ausgeben, ""},
         {{"--ima"}, Startart::Falsch, "Der Option „--image“ fehlt ihr Wert."},
         {{"--image", "a.png", "--ima", "b.png", "H.q3d"}, Startart::Falsch, "„--image“ ist mehrfach angegeben."},

@@ -289,11 +289,11 @@ TEST(Statik, TheInstructionsNameTheStonesToHoldAfterAStep) {
     const int gegen = b.Stein("4", {7.5, 50, 0}, 2);
     const int zweiter = b.Stein("5", {200, 25, 0});
     Standmodell m(b.p, GebauteSteine(b.p));
-    EXPECT_EQ(StuetzHinweis(b.p, m.Pruefen({1})), "");
-    EXPECT_EQ(StuetzHinweis(b.p, m.Pruefen({1, balken})), "Achtung: ohne Stütze fällt Stein 2 (5r).");
-    EXPECT_EQ(StuetzHinweis(b.p, m.Pruefen({1, balken, gegen})), "");
-    EXPECT_EQ(StuetzHinweis(b.p, m.Pruefen({1, balken, zweiter})),
-              "Achtung: ohne Stütze fallen die Steine " + std::to_string(zweiter) + " (5g), 2 (5r).")
+    const auto hinweis = [&](const std::vector<int>& gesetzt) { return StuetzHinweis(b.p, FallendeSteine(m.Pruefen(gesetzt))); };
+    EXPECT_EQ(hinweis({1}), "");
+    EXPECT_EQ(hinweis({1, balken}), "Achtung: ohne Stütze fällt 5r (Nr. 2).");
+    EXPECT_EQ(hinweis({1, balken, gegen}), "");
+    EXPECT_EQ(hinweis({1, balken, zweiter}), "Achtung: ohne Stütze fallen 5g (Nr. " + std::to_string(zweiter) + ") und 5r (Nr. 2).")
         << "the beam in the air first: it lacks all its weight";
 }
 

@@ -62,6 +62,7 @@ Hauptfenster::Hauptfenster()
       zeitgeber_([this] {
           if (tiefe_ == 0) Aufrufen(Timer1Timer);
       }),
+      dokument_(this),
       prozesse_([this](std::function<void()> f) { Aufrufen([f](Programm&) { f(); }); }) {
     Ports ports;
     ports.meldungen = &meldungen_;
@@ -283,6 +284,7 @@ void Hauptfenster::ModalZeigen(const std::string& formularName) {
     Formular* f = nullptr;
     if (formularName == "Form2") f = &P_->Form2;
     if (formularName == "Form3") f = &P_->Form3;
+    if (formularName == "Form4") f = &P_->Form4;
     if (!f) return;
 
     QDialog d(this);

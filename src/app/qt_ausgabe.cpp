@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QBuffer>
+#include <QPolygonF>
+#include <QPrintDialog>
 
 #include "app/qt_leinwand.h"
 #include "app/qt_ports.h"
@@ -53,15 +55,37 @@ bool QtBildausgabe::Speichern(const Rasterbild& bild, const std::string& pfad, B
 }
 
 QtDokument::QtDokument() = default;
+QtDokument::QtDokument(QWidget* fenster) : fenster_(fenster) {}
 
 QtDokument::~QtDokument() {
     if (maler_.isActive()) maler_.end();
 }
 
-bool QtDokument::Beginnen(const std::string& pfad, const std::string& titel) {
+namespace {
+
+QPageLayout Seitenlayout(Seitenformat format) {
+    return QPageLayout(QPageSize(format == Seitenformat::Letter ? QPageSize::Letter : QPageSize::A4),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+QPagedPaintDevice* QtDokument::Geraet() const {
+    if (drucker_) return drucker_.get();
+    return schreiber_.get();
+}
+
+bool QtDokument::Malen(QPagedPaintDevice* geraet, Seitenformat format) {
+    geraet->setPageLayout(Seitenlayout(format));
+    einheit_ = geraet->logicalDpiX() / 25.4;
+    return maler_.begin(geraet);
+}
+
+bool QtDokument::Beginnen(const std::string& pfad, const std::string& titel, Seitenformat format) {
     pfad_ = pfad;
     fehler_.clear();
     if (maler_.isActive()) maler_.end();
+    drucker_.reset();
     if (!datei_.Beginnen(pfad)) {
         fehler_ = datei_.Fehlertext();
         return false;
@@ -72,11 +96,9 @@ bool QtDokument::Beginnen(const std::string& pfad, const std::string& titel) {
     puffer_.open(QIODevice::WriteOnly);
     schreiber_ = std::make_unique<QPdfWriter>(&puffer_);
     schreiber_->setResolution(Aufloesung);
-    schreiber_->setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     schreiber_->setTitle(QString::fromStdString(titel));
     schreiber_->setCreator(QStringLiteral("Quirlo3D"));
-    if (!maler_.begin(schreiber_.get())) {
+    if (!Malen(schreiber_.get(), format)) {
         fehler_ = Schreibfehler;
         datei_.Verwerfen();
         return false;
@@ -84,9 +106,25 @@ bool QtDokument::Beginnen(const std::string& pfad, const std::string& titel) {
     return true;
 }
 
-void QtDokument::NeueSeite() { schreiber_->newPage(); }
+bool QtDokument::DruckBeginnen(const std::string& titel, Seitenformat format) {
+    fehler_.clear();
+    if (maler_.isActive()) maler_.end();
+    schreiber_.reset();
+    drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    drucker_->setDocName(QString::fromStdString(titel));
+    drucker_->setFullPage(true);
+    drucker_->setPageLayout(Seitenlayout(format));
+    QPrintDialog dialog(drucker_.get(), fenster_);
+    if (dialog.exec() != QDialog::Accepted || !Malen(drucker_.get(), format)) {
+        drucker_.reset();
+        return false;
+    }
+    return true;
+}
 
-double QtDokument::Punkte(double mm) const { return mm * Aufloesung / 25.4; }
+void QtDokument::NeueSeite() { Geraet()->newPage(); }
+
+double QtDokument::Punkte(double mm) const { return mm * einheit_; }
 
 QFont QtDokument::Schrift(const Schriftart& s) const {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -99,7 +137,7 @@ void QtDokument::Bild(const Rasterbild& bild, double x, double y, double breite,
     // The program's pictures are drawn pixel for pixel; smoothing would
     // blur their edges and letters.
     maler_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    maler_.setRenderHint(QPainter::LosslessImageRendering, true);
+    maler_.setRenderHint(QPainter::LosslessImageRendering, false);
     maler_.drawImage(QRectF(Punkte(x), Punkte(y), Punkte(breite), Punkte(hoehe)), QtBild(bild));
 }
 
@@ -109,15 +147,14 @@ void QtDokument::Text(double x, double y, const std::string& text, const Schrift
     maler_.setFont(f);
     maler_.setPen(QFarbe(s.Farbe));
     double links = Punkte(x);
-    const double breite = QFontMetricsF(f, schreiber_.get()).horizontalAdvance(t);
+    const double breite = QFontMetricsF(f, Geraet()).horizontalAdvance(t);
     if (a == Ausrichtung::Mitte) links -= breite / 2;
     if (a == Ausrichtung::Rechts) links -= breite;
     maler_.drawText(QPointF(links, Punkte(y)), t);
 }
 
 double QtDokument::TextBreite(const std::string& text, const Schriftart& s) {
-    return QFontMetricsF(Schrift(s), schreiber_.get()).horizontalAdvance(QString::fromStdString(text)) * 25.4 /
-           Aufloesung;
+    return QFontMetricsF(Schrift(s), Geraet()).horizontalAdvance(QString::fromStdString(text)) / einheit_;
 }
 
 void QtDokument::Rechteck(double x, double y, double breite, double hoehe, std::optional<Farbwert> fuellung,
@@ -138,7 +175,43 @@ void QtDokument::Linie(double x1, double y1, double x2, double y2, Farbwert farb
     maler_.drawLine(QPointF(Punkte(x1), Punkte(y1)), QPointF(Punkte(x2), Punkte(y2)));
 }
 
+void QtDokument::Vieleck(const std::vector<Seitenpunkt>& punkte, Farbwert fuellung, std::optional<double> rand) {
+    QPolygonF p;
+    p.reserve(static_cast<qsizetype>(punkte.size()));
+    for (const Seitenpunkt& q : punkte) p << QPointF(Punkte(q.x), Punkte(q.y));
+    if (rand) {
+        QPen stift(Qt::black, Punkte(*rand));
+        stift.setJoinStyle(Qt::RoundJoin);
+        maler_.setPen(stift);
+    } else {
+        maler_.setPen(Qt::NoPen);
+    }
+    maler_.setBrush(QFarbe(fuellung));
+    maler_.drawPolygon(p, Qt::OddEvenFill);
+}
+
+void QtDokument::Zuschnitt(double x, double y, double breite, double hoehe) {
+    maler_.setClipRect(QRectF(Punkte(x), Punkte(y), Punkte(breite), Punkte(hoehe)));
+}
+
+void QtDokument::ZuschnittAufheben() { maler_.setClipping(false); }
+
+void QtDokument::Verwerfen() {
+    if (drucker_) drucker_->abort();
+    if (maler_.isActive()) maler_.end();
+    drucker_.reset();
+    schreiber_.reset();
+    puffer_.close();
+    datei_.Verwerfen();
+}
+
 bool QtDokument::Beenden() {
+    if (drucker_) {
+        const bool gedruckt = maler_.end();
+        drucker_.reset();
+        if (!gedruckt) fehler_ = "Fehler beim Drucken";
+        return gedruckt;
+    }
     const bool gemalt = maler_.end();
     schreiber_.reset();
     puffer_.close();

@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QWidget>
 #include <memory>
 
 #include "platform/ausgabe.h"
@@ -31,7 +33,10 @@ class QtDokument final : public Dokument {
 public:
     QtDokument();
     ~QtDokument() override;
-    bool Beginnen(const std::string& pfad, const std::string& titel) override;
+    // printer: the print dialog's parent window, for DruckBeginnen.
+    explicit QtDokument(QWidget* fenster);
+    bool Beginnen(const std::string& pfad, const std::string& titel, Seitenformat format) override;
+    bool DruckBeginnen(const std::string& titel, Seitenformat format) override;
     void NeueSeite() override;
     void Bild(const Rasterbild& bild, double x, double y, double breite, double hoehe) override;
     void Text(double x, double y, const std::string& text, const Schriftart& s, Ausrichtung a) override;
@@ -39,18 +44,27 @@ public:
     void Rechteck(double x, double y, double breite, double hoehe, std::optional<Farbwert> fuellung,
                   std::optional<Farbwert> rand, double staerke) override;
     void Linie(double x1, double y1, double x2, double y2, Farbwert farbe, double staerke) override;
+    void Vieleck(const std::vector<Seitenpunkt>& punkte, Farbwert fuellung, std::optional<double> rand) override;
+    void Zuschnitt(double x, double y, double breite, double hoehe) override;
+    void ZuschnittAufheben() override;
     bool Beenden() override;
+    void Verwerfen() override;
     std::string Fehlertext() const override { return fehler_; }
 
 private:
     QFont Schrift(const Schriftart& s) const;
     double Punkte(double mm) const;  // device units of the writer
+    QPagedPaintDevice* Geraet() const;
+    bool Malen(QPagedPaintDevice* geraet, Seitenformat format);
 
     std::string pfad_;
     std::string fehler_;
     SichereDatei datei_;  // created at Beginnen, so that a target refused is known before the pages are drawn
     QBuffer puffer_;
     std::unique_ptr<QPdfWriter> schreiber_;
+    std::unique_ptr<QPrinter> drucker_;  // while the instructions go to a printer
+    QWidget* fenster_ = nullptr;
+    double einheit_ = 1;  // device units per millimetre
     QPainter maler_;
 };
 

@@ -213,12 +213,15 @@ int QtLeinwand::TextBreite(const std::string& text) {
 int QtLeinwand::TextHoehe(const std::string&) { return QFontMetrics(schrift_, &bild_).height(); }
 
 // The raster engine clips spans and pixels, so what is drawn inside the
-// region is what would be drawn there without it.
+// region is what would be drawn there without it. A painter that is open
+// is ended, so that the region is in force from its next beginning: a new
+// region set on an open painter whose clipping was switched off left
+// parts of the picture unclipped.
 bool QtLeinwand::Ausschnitt(const std::vector<Bildrechteck>& rechtecke) {
     QRegion r;
     for (const Bildrechteck& b : rechtecke) r += Flaeche(b.x1, b.y1, b.x2, b.y2);
     ausschnitt_ = r;
-    if (maler_.isActive()) maler_.setClipRegion(r);
+    if (maler_.isActive()) maler_.end();  // the next painting begins with the region
     return true;
 }
 

@@ -305,6 +305,28 @@ void QtFortschritt::Sichtbar(bool s) {
     ungezaehlt_ = 0;
 }
 
+bool QtFortschritt::Seiten(int seite, int seiten) {
+    if (seiten <= 0) {
+        seitenDialog_.reset();
+        return true;
+    }
+    if (!seitenDialog_) {
+        QProgressBar* b = Balken();
+        seitenDialog_ = std::make_unique<QProgressDialog>(b ? b->window() : nullptr);
+        seitenDialog_->setWindowTitle(QStringLiteral("Bauanleitung"));
+        seitenDialog_->setCancelButtonText(QStringLiteral("Abbrechen"));
+        seitenDialog_->setWindowModality(Qt::WindowModal);
+        seitenDialog_->setAutoClose(false);
+        seitenDialog_->setAutoReset(false);
+        seitenDialog_->setMinimumDuration(0);
+    }
+    seitenDialog_->setRange(0, seiten);
+    seitenDialog_->setLabelText(QStringLiteral("Seite %1 von %2").arg(std::max(seite, 1)).arg(seiten));
+    seitenDialog_->setValue(seite);
+    QCoreApplication::processEvents();
+    return !seitenDialog_->wasCanceled();
+}
+
 QStringList MetafileFormate() {
     return {
         QStringLiteral("application/x-qt-windows-mime;value=\"MetaFilePict\""),

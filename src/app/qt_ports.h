@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -101,9 +102,13 @@ public:
     // events are let through now and then with every other input held
     // back, so that nothing else runs inside the computation.
     bool Abbruch() override;
+    // "Seite N von M" in a small window over the main window, with its
+    // cancel button; the window's events are handled at every page.
+    bool Seiten(int seite, int seiten) override;
 
 private:
     QProgressBar* Balken() const;
+    std::unique_ptr<QProgressDialog> seitenDialog_;
     // Brings the bar in line with the counted state; `malen`: paint it now
     // if it shows something else than before.
     void Zeigen(bool malen);

@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <map>
+#include <optional>
 #include <utility>
 
+#include "ausgabe/dokument_leinwand.h"
 #include "layers/lagen.h"
 #include "layers/lageplan.h"
 #include "material/listen.h"
 #include "material/steinsuche.h"
 #include "material/vorrat.h"
+#include "model/pruefen.h"
 #include "platform/sicheres_schreiben.h"
+#include "programm/palette.h"
+#include "statik/standfestigkeit.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -18,335 +23,583 @@ namespace q3d {
 namespace {
 
 constexpr double Rand = 15;  // left and right margin, mm
-constexpr double Breite = Dokument::SeitenBreite - 2 * Rand;
-constexpr double MmJePunkt = 25.4 / 72;
 constexpr Farbwert Grau = Rgb(110, 110, 110);
 constexpr Farbwert Hellgrau = Rgb(200, 200, 200);
-constexpr Farbwert Streifen = Rgb(243, 243, 243);
-// Room the plan keeps at the sides and at the top and bottom, pixels.
-constexpr double PlanRandSeite = 150;
-constexpr double PlanRandOben = 70;
+constexpr Farbwert Kasten = Rgb(246, 246, 246);
+constexpr Farbwert WarnFarbe = Rgb(200, 0, 0);
+
+// One pixel of a plan's canvas on paper: the plan's names (7 points on the
+// screen's 96 dots per inch) come out 2.8 mm high.
+constexpr double PlanPixel = 0.3;
+// A stone module (25 mm) takes at least this much of a plan on paper, so
+// that a name fits on a small stone; a larger building is split into parts.
+constexpr double MindestModul = 6;
+constexpr double HoechstModul = 30;
+constexpr double PlanRand = 10;  // pixels kept free around the building
+// The parts' pictures are drawn on a fine canvas.
+constexpr double TeilPixel = 0.05;
+
+// The parts list: rows and columns.
+constexpr double ZeileHoehe = 10, KopfHoehe = 7, BildB = 15, BildH = 8.5;
+// A step's callout: cells side by side.
+constexpr double ZelleB = 36, ZelleH = 15, ZelleBildB = 17, ZelleBildH = 12;
+// The picture of the building after the step.
+constexpr double DanachH = 62;
+constexpr double DanachBreite = 560;  // pixels
 
 std::string Anzahl(long long n, const char* eins, const char* viele) {
     return std::to_string(n) + " " + (n == 1 ? eins : viele);
 }
 
-// The colour of a stone's front face in the building view.
-Farbwert Musterfarbe(int farbe) { return FarbeBerechnen(farbe, 1, 0.15724); }
-
-struct Seitenkopf {
-    Dokument& d;
-    std::string titel;
-    int seiten;
-
-    void Fuss(int seite) {
-        const Schriftart s{8, false, Grau};
-        d.Linie(Rand, 284, Rand + Breite, 284, Hellgrau, 0.2);
-        d.Text(Rand, 289, "Quirlo3D · " + titel, s);
-        d.Text(Rand + Breite, 289, "Seite " + std::to_string(seite) + " von " + std::to_string(seiten), s,
-               Ausrichtung::Rechts);
+// The palette's order of the types and the caption of each type's group.
+struct Palettenordnung {
+    std::vector<int> Rang = std::vector<int>(KatalogGroesse, 1 << 20);
+    std::vector<std::string> Gruppe = std::vector<std::string>(KatalogGroesse, "Weitere");
+    Palettenordnung() {
+        int rang = 0;
+        for (const Palettengruppe& g : Palette())
+            for (const std::string& k : g.Knoepfe) {
+                const int i = IndexVonKnopf(k);
+                if (i < 0 || i >= KatalogGroesse || Rang[static_cast<size_t>(i)] < (1 << 20)) continue;
+                Rang[static_cast<size_t>(i)] = rang++;
+                Gruppe[static_cast<size_t>(i)] = g.Beschriftung;
+            }
     }
 };
 
-// A picture of the program at the full width of the text, framed; returns
-// its height.
-double BildSetzen(Dokument& d, const Rasterbild& b, double y) {
-    const double h = b.Breite > 0 ? Breite * b.Hoehe / b.Breite : 0;
-    d.Bild(b, Rand, y, Breite, h);
-    d.Rechteck(Rand, y, Breite, h, std::nullopt, Hellgrau, 0.2);
-    return h;
+std::vector<Teilposten> Ordnen(std::vector<Teilposten> t) {
+    const Palettenordnung o;
+    for (Teilposten& p : t) p.Gruppe = o.Gruppe[static_cast<size_t>(p.Typ)];
+    std::stable_sort(t.begin(), t.end(), [&](const Teilposten& a, const Teilposten& b) {
+        const int ra = o.Rang[static_cast<size_t>(a.Typ)], rb = o.Rang[static_cast<size_t>(b.Typ)];
+        return ra != rb ? ra < rb : a.Typ != b.Typ ? a.Typ < b.Typ : a.Farbe < b.Farbe;
+    });
+    return t;
 }
 
-// One table set in blocks side by side, its type shrunk until every row
-// fits into the box. Rows that fit at no size are left out, and a last line
-// says how many.
-void TabelleSetzen(Dokument& d, const Steintabelle& t, double x, double y, double breite, double hoehe) {
-    const size_t zahlen = t.Kopf.size() - 1;
-    const size_t zeilen = t.Zeilen.size() + 1;  // with the total row
-    double punkt = 9;
-    Schriftart s, f;
-    double zeile = 0, muster = 0, luft = 0, block = 0;
-    std::vector<double> spalten;
-    size_t proBlock = 0;
-    for (;; punkt -= 0.5) {
-        s = {punkt, false, Schwarz};
-        f = {punkt, true, Schwarz};
-        zeile = punkt * MmJePunkt * 1.5;
-        muster = punkt * MmJePunkt * 0.9;
-        luft = punkt * MmJePunkt * 0.8;
-        spalten.assign(zahlen + 1, 0);
-        spalten[0] = d.TextBreite(t.Kopf[0], f);
-        for (size_t k = 1; k <= zahlen; ++k)
-            spalten[k] = std::max(d.TextBreite(t.Kopf[k], f), d.TextBreite(k < t.Summe.size() ? t.Summe[k] : "", f));
-        for (const Listenzeile& z : t.Zeilen) {
-            spalten[0] = std::max(spalten[0], d.TextBreite(z.Stein, s));
-            for (size_t k = 1; k <= zahlen && k <= z.Zahlen.size(); ++k)
-                spalten[k] = std::max(spalten[k], d.TextBreite(z.Zahlen[k - 1], s));
-        }
-        block = muster + luft;
-        for (double w : spalten) block += w + 2 * luft;
-        proBlock = static_cast<size_t>(std::max(1.0, std::floor((hoehe - 1.4 * zeile) / zeile)));
-        const size_t bloecke = (zeilen + proBlock - 1) / proBlock;
-        const double gesamt = static_cast<double>(bloecke) * block + static_cast<double>(bloecke - 1) * 3 * luft;
-        if (gesamt <= breite || punkt <= 5) break;
-    }
-    // What fits: the stone rows, the total row last; when not all of them
-    // fit, a note before the total says how many are left out.
-    const size_t passen = static_cast<size_t>(std::max(1.0, std::floor((breite + 3 * luft) / (block + 3 * luft))));
-    const size_t platz = passen * proBlock;
-    size_t steine = t.Zeilen.size();
-    const bool gekuerzt = steine + 1 > platz;
-    if (gekuerzt) steine = platz >= 2 ? platz - 2 : 0;
+// The document being set: page, paper, progress.
+struct Satz {
+    Programm& P;
+    Dokument& d;
+    Seitenmasse m;
+    std::string titel;
+    int seiten = 0;
+    int seite = 1;
+    bool abgebrochen = false;
+    bool zeichnen = true;  // false: the pages are only counted
+    // The page of each row of the parts list, as counted; the pictures of
+    // one page share one scale.
+    std::vector<int>* listenSeiten = nullptr;
 
-    auto spalteX = [&](double bx, size_t k) {
-        double sx = bx + muster + luft;
-        for (size_t i = 0; i < k; ++i) sx += spalten[i] + 2 * luft;
-        return sx;
-    };
-    auto zeileSetzen = [&](double bx, double by, const std::string& stein, const std::vector<std::string>& werte,
-                           const Schriftart& art, const Listenzeile* z) {
-        const double grund = by + zeile * 0.72;
-        if (z) d.Rechteck(bx, grund - muster * 0.9, muster, muster, Musterfarbe(z->Farbe), Grau, 0.15);
-        d.Text(spalteX(bx, 0), grund, stein, art);
-        for (size_t k = 1; k <= zahlen && k <= werte.size(); ++k) {
-            Schriftart a = art;
-            if (z && z->Fehlt && k == zahlen && !werte[k - 1].empty()) a = {art.Punkt, true, FehltFarbe};
-            d.Text(spalteX(bx, k) + spalten[k], grund, werte[k - 1], a, Ausrichtung::Rechts);
-        }
-    };
+    double Breite() const { return m.Breite - 2 * Rand; }
+    double Unten() const { return m.Hoehe - 20; }  // the content ends above the foot
 
-    const std::vector<std::string> kopf(t.Kopf.begin() + 1, t.Kopf.end());
-    const std::vector<std::string> summe(t.Summe.begin() + 1, t.Summe.end());
-    const size_t posten = steine + (gekuerzt ? 1 : 0) + 1;
-    for (size_t i = 0; i < posten; ++i) {
-        const double bx = x + static_cast<double>(i / proBlock) * (block + 3 * luft);
-        const double zy = y + 1.4 * zeile + static_cast<double>(i % proBlock) * zeile;
-        if (i % proBlock == 0) {
-            zeileSetzen(bx, y, t.Kopf[0], kopf, f, nullptr);
-            d.Linie(bx, y + zeile * 1.1, bx + block, y + zeile * 1.1, Grau, 0.25);
-        }
-        if (i % 2 == 1) d.Rechteck(bx, zy, block, zeile, Streifen, std::nullopt, 0);
-        if (i < steine) {
-            zeileSetzen(bx, zy, t.Zeilen[i].Stein, t.Zeilen[i].Zahlen, s, &t.Zeilen[i]);
-        } else if (gekuerzt && i == steine) {
-            d.Text(spalteX(bx, 0), zy + zeile * 0.72,
-                   "… und " + std::to_string(t.Zeilen.size() - steine) + " weitere Zeilen", {punkt, false, Grau});
-        } else {
-            d.Linie(bx, zy, bx + block, zy, Grau, 0.25);
-            zeileSetzen(bx, zy, t.Summe[0], summe, f, nullptr);
-        }
+    void Fuss() {
+        if (!zeichnen) return;
+        const Schriftart s{8, false, Grau};
+        const double y = m.Hoehe - 13;
+        d.Linie(Rand, y - 5, Rand + Breite(), y - 5, Hellgrau, 0.2);
+        d.Text(Rand, y, "Quirlo3D · " + titel, s);
+        d.Text(Rand + Breite(), y, "Seite " + std::to_string(seite) + " von " + std::to_string(seiten), s,
+               Ausrichtung::Rechts);
     }
+    // Ends the page with its foot and begins the next one.
+    void NeueSeite() {
+        Fuss();
+        if (zeichnen) {
+            if (!P.io.fortschritt->Seiten(seite, seiten)) abgebrochen = true;
+            d.NeueSeite();
+        }
+        ++seite;
+    }
+    void Text(double x, double y, const std::string& t, const Schriftart& s, Ausrichtung a = Ausrichtung::Links) {
+        if (zeichnen) d.Text(x, y, t, s, a);
+    }
+};
+
+// The scale (canvas pixels per unit of the projection) at which the
+// largest of the parts fills a picture of b x h millimetres.
+double TeilMassstab(const Programm& P, const std::vector<Teilposten>& t, double b, double h) {
+    double s = 1e300;
+    for (const Teilposten& p : t) {
+        const auto [w, v] = SteinAusdehnung(P, SteinErzeugen(p.Typ, static_cast<std::uint8_t>(p.Farbe)));
+        if (w > 0) s = std::min(s, b / TeilPixel / w);
+        if (v > 0) s = std::min(s, h / TeilPixel / v);
+    }
+    return s < 1e300 ? s * 0.9 : 1;
 }
 
-void Titelseite(Programm& P, Seitenkopf& k, const Rasterbild& ansicht) {
-    Dokument& d = k.d;
+void TeilBild(Satz& z, const Teilposten& p, double x, double y, double b, double h, double massstab) {
+    if (!z.zeichnen) return;
+    DokumentLeinwand c(z.d, x, y, static_cast<int>(b / TeilPixel), static_cast<int>(h / TeilPixel), TeilPixel);
+    SteinBildZeichnen(z.P, c, SteinErzeugen(p.Typ, static_cast<std::uint8_t>(p.Farbe)), massstab);
+}
+
+// The parts list from y on in two columns, continued on the next pages;
+// returns the y below it on the last page.
+double ListeSetzen(Satz& z, const std::vector<Teilposten>& liste, double y) {
+    const bool vorgabe = z.P.Material.VorgabeAktiv != 0;
+    const double spalte = (z.Breite() - 8) / 2;
+    std::map<int, double> massstab;  // per page
+    if (z.zeichnen) {
+        std::map<int, std::vector<Teilposten>> jeSeite;
+        for (size_t i = 0; i < liste.size(); ++i) jeSeite[(*z.listenSeiten)[i]].push_back(liste[i]);
+        for (const auto& [seite, posten] : jeSeite) massstab[seite] = TeilMassstab(z.P, posten, BildB, BildH);
+    } else {
+        z.listenSeiten->clear();
+    }
+    const Schriftart klein{8, false, Grau}, normal{10, false, Schwarz}, fett{10, true, Schwarz};
+    double oben = y, x = Rand;
+    int spalteNr = 0;
+    auto kopf = [&] {
+        z.Text(x + BildB + 11, y + 4, "Anzahl", klein, Ausrichtung::Rechts);
+        z.Text(x + BildB + 14, y + 4, "Stein", klein);
+        if (vorgabe) {
+            z.Text(x + spalte - 16, y + 4, "Vorrat", klein, Ausrichtung::Rechts);
+            z.Text(x + spalte, y + 4, "fehlt", klein, Ausrichtung::Rechts);
+        }
+        if (z.zeichnen) z.d.Linie(x, y + 5.5, x + spalte, y + 5.5, Hellgrau, 0.2);
+        y += KopfHoehe;
+    };
+    // Room for h more millimetres, else the next column or page.
+    auto platz = [&](double h) {
+        if (y + h <= z.Unten()) return;
+        if (++spalteNr == 2) {
+            spalteNr = 0;
+            z.NeueSeite();
+            z.Text(Rand, 24, "Steineliste (Fortsetzung)", {13, true, Schwarz});
+            oben = 30;
+        }
+        x = Rand + spalteNr * (spalte + 8);
+        y = oben;
+        kopf();
+    };
+    kopf();
+    std::string gruppe;
+    long long summe = 0, fehlen = 0;
+    for (const Teilposten& p : liste) {
+        if (p.Gruppe != gruppe) {
+            platz(KopfHoehe + ZeileHoehe);  // a heading never stands alone at the foot
+            gruppe = p.Gruppe;
+            z.Text(x, y + 5, gruppe, {9, true, Grau});
+            y += KopfHoehe;
+        }
+        platz(ZeileHoehe);
+        if (!z.zeichnen) z.listenSeiten->push_back(z.seite);
+        TeilBild(z, p, x, y, BildB, BildH, massstab[z.seite]);
+        const double grund = y + 6;
+        z.Text(x + BildB + 11, grund, std::to_string(p.Anzahl) + "×", fett, Ausrichtung::Rechts);
+        z.Text(x + BildB + 14, grund, PostenName(p), normal);
+        if (vorgabe) {
+            z.Text(x + spalte - 16, grund, std::to_string(p.Vorrat), normal, Ausrichtung::Rechts);
+            if (p.Fehlt > 0) z.Text(x + spalte, grund, std::to_string(p.Fehlt), {10, true, FehltFarbe}, Ausrichtung::Rechts);
+        }
+        summe += p.Anzahl;
+        fehlen += p.Fehlt;
+        y += ZeileHoehe;
+    }
+    platz(ZeileHoehe);
+    if (z.zeichnen) z.d.Linie(x, y + 1, x + spalte, y + 1, Grau, 0.25);
+    z.Text(x, y + 6, "Zusammen " + Anzahl(summe, "Stein", "Steine"), fett);
+    if (vorgabe && fehlen > 0)
+        z.Text(x + spalte, y + 6, std::to_string(fehlen), {10, true, FehltFarbe}, Ausrichtung::Rechts);
+    return y + ZeileHoehe;
+}
+
+// The whole building as a picture.
+Rasterbild Ansicht(Programm& P) {
+    BildLoeschen(P.Sicht.SzBau);
+    FlaechenTeilZeichnen(P, P.Sicht.SzBau, {});
+    return P.io.bau->Abbild();
+}
+
+void BildSetzen(Satz& z, const Rasterbild& b, double x, double y, double breite, double hoehe) {
+    if (!z.zeichnen) return;
+    z.d.Bild(b, x, y, breite, hoehe);
+    z.d.Rechteck(x, y, breite, hoehe, std::nullopt, Hellgrau, 0.2);
+}
+
+double Deckblatt(Satz& z, const std::vector<Teilposten>& liste, int lagen, size_t schritte) {
+    Programm& P = z.P;
     long long steine = 0;
-    for (int s = 0; s < KatalogGroesse; ++s)
-        for (int c = 0; c < FarbZahl; ++c) steine += VerbautVon(P, s, c);
-    const int lagen = P.Lagen.Lagenzahl - 1;
-    d.Text(Rand, 24, P.Titel, {20, true, Schwarz});
-    d.Text(Rand, 31, "Bauanleitung: " + Anzahl(steine, "Stein", "Steine") + " in " + Anzahl(lagen, "Lage", "Lagen"),
+    for (const Teilposten& t : liste) steine += t.Anzahl;
+    z.Text(Rand, 24, P.Titel, {20, true, Schwarz});
+    z.Text(Rand, 31, "Bauanleitung: " + Anzahl(steine, "Stein", "Steine") + " in " + Anzahl(lagen, "Lage", "Lagen"),
            {11, false, Grau});
+    if (schritte > static_cast<size_t>(lagen))
+        z.Text(Rand + z.Breite(), 31, Anzahl(static_cast<long long>(schritte), "Schritt", "Schritte"), {11, false, Grau},
+               Ausrichtung::Rechts);
     double y = 36;
-    y += BildSetzen(d, ansicht, y) + 10;
+    const Leinwand& bau = *P.io.bau;
+    const double h = std::min(z.Breite() * bau.Hoehe() / std::max(1, bau.Breite()), z.m.Hoehe * 0.42);
+    const double b = h * bau.Breite() / std::max(1, bau.Hoehe());
+    if (z.zeichnen) BildSetzen(z, Ansicht(P), Rand + (z.Breite() - b) / 2, y, b, h);
+    y += h + 10;
 
-    const Steintabelle t = Gesamtliste(P);
-    d.Text(Rand, y, "Steineliste", {13, true, Schwarz});
-    y += 3;
+    z.Text(Rand, y, "Steineliste", {13, true, Schwarz});
+    y += 2;
     if (P.Material.VorgabeAktiv != 0) {
         long long fehlen = 0;
-        for (const Listenzeile& z : t.Zeilen)
-            if (z.Fehlt && !z.Zahlen.back().empty()) fehlen += std::stoll(z.Zahlen.back());
+        for (const Teilposten& t : liste) fehlen += t.Fehlt;
         const std::string vorgabe = VorgabeText(P);
-        d.Text(Rand, y + 4, "Vorrat aus: " + (vorgabe.empty() ? std::string("der Materialvorgabe") : vorgabe),
+        z.Text(Rand, y + 4, "Vorrat aus: " + (vorgabe.empty() ? std::string("der Materialvorgabe") : vorgabe),
                {9, false, Schwarz});
-        d.Text(Rand, y + 8.5,
+        z.Text(Rand, y + 8.5,
                fehlen == 0 ? std::string("Der Vorrat reicht für alle Steine.")
-                           : (fehlen == 1 ? std::string("Es fehlt ") : std::string("Es fehlen ")) + Anzahl(fehlen, "Stein", "Steine") + " (rot in der Spalte „fehlt“).",
+                           : (fehlen == 1 ? std::string("Es fehlt ") : std::string("Es fehlen ")) +
+                                 Anzahl(fehlen, "Stein", "Steine") + " (rot in der Spalte „fehlt“).",
                {9, fehlen > 0, fehlen > 0 ? FehltFarbe : Schwarz});
         y += 10;
     }
-    TabelleSetzen(d, t, Rand, y + 2, Breite, 281 - (y + 2));
-    k.Fuss(1);
+    return ListeSetzen(z, liste, y + 2);
 }
 
-}  // namespace
+// How the plans of all steps are set: one scale for the whole document,
+// and the parts a plan is split into when the building is too large for
+// one at that scale.
+struct Planmass {
+    double x = 0, y = 0, breite = 0, hoehe = 0;  // the plan's box on the page, mm
+    double massstab = 1;                         // canvas pixels per millimetre of the building
+    std::vector<std::pair<double, double>> teile;  // the middle (x, z) of each part
+    double teilB = 0, teilT = 0;                   // a part's width and depth, mm of the building
 
-Rasterbild BauBisLage(Programm& P, int j) {
-    std::vector<int> oben;
-    for (int i = 1; i <= P.AnzSteine; ++i) {
-        SBw& s = P.Bauwerk[static_cast<size_t>(i)];
-        if (s.Zustand != Geloescht && LageVonHoehe(P, SteinBoden(P, i)) > j) oben.push_back(i);
+    // The parts that hold a stone of the step: only those are shown.
+    std::vector<size_t> TeileVon(const Programm& P, const Bauschritt& s) const {
+        if (teile.size() <= 1) return {0};
+        std::vector<size_t> r;
+        for (size_t t = 0; t < teile.size(); ++t)
+            for (int i : s.Slots) {
+                const Grenzen6& g = P.Bauwerk[static_cast<size_t>(i)].Grenzen;
+                if (std::abs((g.xMin + g.xMax) / 2 - teile[t].first) <= teilB / 2 &&
+                    std::abs((g.zMin + g.zMax) / 2 - teile[t].second) <= teilT / 2) {
+                    r.push_back(t);
+                    break;
+                }
+            }
+        return r;
     }
-    std::vector<std::int32_t> zustand;
-    for (int i : oben) zustand.push_back(std::exchange(P.Bauwerk[static_cast<size_t>(i)].Zustand, Geloescht));
-    const bool planAktiv = std::exchange(P.Lagen.LageplanAktiv, false);
-    BauNeuAufbauen(P);
-    Rasterbild bild = P.io.bau->Abbild();
-    for (size_t n = 0; n < oben.size(); ++n) P.Bauwerk[static_cast<size_t>(oben[n])].Zustand = zustand[n];
-    P.Lagen.LageplanAktiv = planAktiv;
-    return bild;
-}
+};
 
-namespace {
-
-void Lagenseite(Programm& P, Seitenkopf& k, int j) {
-    Dokument& d = k.d;
-    const LagenZustand& L = P.Lagen;
-    const int lagen = L.Lagenzahl - 1;
-    const std::string kopf = "Lage " + std::to_string(j) + " von " + std::to_string(lagen);
-    const Schriftart gross{20, true, Schwarz};
-    d.Text(Rand, 24, kopf, gross);
-    const std::string& alias = L.Lagentabelle[static_cast<size_t>(j - 1)].Alias;
-    if (!alias.empty()) d.Text(Rand + d.TextBreite(kopf, gross) + 5, 24, alias, {15, false, Schwarz});
-    d.Text(Rand + Breite, 24, k.titel, {9, false, Grau}, Ausrichtung::Rechts);
-
-    const double y0 = 30;
-    const Rasterbild plan = P.io.lageplan->Abbild();
-    const double h = BildSetzen(d, plan, y0);
-    // The stones new in this layer, outlined along their drawn edges.
-    std::set<std::int32_t> neu;
-    for (const LpStein& s : L.LpSteine)
-        if (s.EigeneLage == 1) neu.insert(s.Slot);
-    // The plan's points are logical pixels; its picture may have more.
-    const double mx = Breite / std::max(P.io.lageplan->Breite(), 1), my = h / std::max(P.io.lageplan->Hoehe(), 1);
-    auto px = [&](const Bildpunkt& p) { return Rand + (p.x + 0.5) * mx; };
-    auto py = [&](const Bildpunkt& p) { return y0 + (p.y + 0.5) * my; };
-    for (const LpFl& f : L.LpFlaechen) {
-        if (!neu.count(f.Slot)) continue;
-        const size_t n = f.Punkte.size();
-        for (size_t e = 0; e < n; ++e) {
-            if (e < f.Kanten.size() && f.Kanten[e] == KanteUnsichtbar) continue;
-            const Bildpunkt& a = f.Punkte[e];
-            const Bildpunkt& b = f.Punkte[(e + 1) % n];
-            d.Linie(px(a), py(a), px(b), py(b), NeuFarbe, 0.45);
-        }
-    }
-    double y = y0 + h + 5;
-    d.Linie(Rand, y - 1, Rand + 6, y - 1, NeuFarbe, 0.45);
-    d.Text(Rand + 8, y, "neu in dieser Lage", {8, false, Grau});
-
-    const Steintabelle t = Lagenliste(P, j);
-    long long bisher = 0, alle = 0;
-    for (int m = 1; m <= lagen; ++m) {
-        const int n = LagenSumme(P, m);
-        alle += n;
-        if (m <= j) bisher += n;
-    }
-    y += 10;
-    const double spalte = Breite / 2 + 5;  // the right half shows the building so far
-    d.Text(Rand, y, "Steine dieser Lage", {13, true, Schwarz});
-    TabelleSetzen(d, t, Rand, y + 4, spalte - 10, 281 - (y + 4));
-
-    const Rasterbild danach = BauBisLage(P, j);
-    const double bb = Breite - spalte, bh = danach.Breite > 0 ? bb * danach.Hoehe / danach.Breite : 0;
-    d.Text(Rand + spalte, y, "Danach", {13, true, Schwarz});
-    d.Bild(danach, Rand + spalte, y + 4, bb, bh);
-    d.Rechteck(Rand + spalte, y + 4, bb, bh, std::nullopt, Hellgrau, 0.2);
-    d.Text(Rand + spalte, y + 4 + bh + 5,
-           "Mit dieser Lage sind " + std::to_string(bisher) + " von " + Anzahl(alle, "Stein", "Steinen") + " verbaut.",
-           {9, false, Grau});
-    k.Fuss(j + 1);
-}
-
-// The plan's scale for the pages: the whole building fills the picture,
-// with room for the plan's heading and table at its left, as the user would
-// zoom it with the wheel. The stones grow; the plan's texts keep their size.
-double PlanMassstab(const Programm& P, const Leinwand& plan) {
-    Ep ecken;
+Planmass PlanmassBerechnen(const Programm& P, double x, double y, double breite, double hoehe) {
+    Planmass m{x, y, breite, hoehe, 1, {}};
+    Grenzen6 g;
+    bool gefunden = false;
     for (int i = 1; i <= P.AnzSteine; ++i) {
         const SBw& s = P.Bauwerk[static_cast<size_t>(i)];
-        if (s.Zustand != Geloescht) ecken.insert(ecken.end(), s.Stein.Ecken.begin(), s.Stein.Ecken.end());
+        if (s.Zustand == Geloescht) continue;
+        const Grenzen6& h = s.Grenzen;
+        if (!gefunden) g = h;
+        g.xMin = std::min(g.xMin, h.xMin), g.xMax = std::max(g.xMax, h.xMax);
+        g.zMin = std::min(g.zMin, h.zMin), g.zMax = std::max(g.zMax, h.zMax);
+        gefunden = true;
     }
-    if (ecken.empty()) return P.Lagen.LpMassstab;
-    const Grenzen6 box = GrenzenBerechnen(ecken);
-    const double breite = std::max(box.xMax - box.xMin, 1.0), tiefe = std::max(box.zMax - box.zMin, 1.0);
-    return std::max(0.05, std::min((plan.Breite() - 2 * PlanRandSeite) / breite, (plan.Hoehe() - 2 * PlanRandOben) / tiefe));
+    if (!gefunden) return m;
+    const double bx = std::max(g.xMax - g.xMin, 1.0), bz = std::max(g.zMax - g.zMin, 1.0);
+    const double wpx = breite / PlanPixel - 2 * PlanRand, hpx = hoehe / PlanPixel - 2 * PlanRand;
+    const double kleinst = MindestModul / 25 / PlanPixel, groesst = HoechstModul / 25 / PlanPixel;
+    m.massstab = std::clamp(std::min(wpx / bx, hpx / bz), kleinst, groesst);
+    const int nx = std::max(1, static_cast<int>(std::ceil(bx * m.massstab / wpx - 1e-9)));
+    const int nz = std::max(1, static_cast<int>(std::ceil(bz * m.massstab / hpx - 1e-9)));
+    m.teilB = bx / nx, m.teilT = bz / nz;
+    // From the back (the top of the plan) to the front, each row from the left.
+    for (int k = 0; k < nz; ++k)
+        for (int i = 0; i < nx; ++i)
+            m.teile.emplace_back(g.xMin + (i + 0.5) * bx / nx, g.zMax - (k + 0.5) * bz / nz);
+    return m;
+}
+
+void PlanSetzen(Satz& z, const Planmass& pm, size_t teil, const std::vector<Steinrolle>& rollen, int lage) {
+    if (!z.zeichnen) return;
+    Programm& P = z.P;
+    DokumentLeinwand c(z.d, pm.x, pm.y, static_cast<int>(pm.breite / PlanPixel), static_cast<int>(pm.hoehe / PlanPixel),
+                       PlanPixel);
+    Leinwand* fenster = std::exchange(P.io.lageplan, &c);
+    P.Lagen.LpRollen = rollen;
+    P.Lagen.AktuelleLage = lage;
+    P.Lagen.LpMassstab = pm.massstab;
+    z.d.Zuschnitt(pm.x, pm.y, pm.breite, pm.hoehe);
+    LpPlanZeichnen(P, pm.teile.empty() ? std::nullopt : std::optional(pm.teile[teil]));
+    z.d.ZuschnittAufheben();
+    z.d.Rechteck(pm.x, pm.y, pm.breite, pm.hoehe, std::nullopt, Hellgrau, 0.2);
+    P.io.lageplan = fenster;
+}
+
+// The parts of a step side by side in a box; returns its height.
+double Ausruf(Satz& z, const std::vector<Teilposten>& teile, double y, bool zeichnen) {
+    const int spalten = std::max(1, static_cast<int>((z.Breite() - 4) / ZelleB));
+    const int zeilen = (static_cast<int>(teile.size()) + spalten - 1) / spalten;
+    const double h = 3 + zeilen * ZelleH;
+    if (!zeichnen || !z.zeichnen) return h;
+    z.d.Rechteck(Rand, y, z.Breite(), h, Kasten, Hellgrau, 0.2);
+    const double massstab = TeilMassstab(z.P, teile, ZelleBildB, ZelleBildH);
+    for (size_t i = 0; i < teile.size(); ++i) {
+        const double x = Rand + 2 + static_cast<double>(i % static_cast<size_t>(spalten)) * ZelleB;
+        const double oy = y + 1.5 + static_cast<double>(i / static_cast<size_t>(spalten)) * ZelleH;
+        TeilBild(z, teile[i], x, oy, ZelleBildB, ZelleBildH, massstab);
+        z.d.Text(x + ZelleBildB + 1, oy + 6, std::to_string(teile[i].Anzahl) + "×", {12, true, Schwarz});
+        z.d.Text(x + ZelleBildB + 1, oy + 11, PostenName(teile[i]), {9, false, Schwarz});
+    }
+    return h;
+}
+
+std::string Schrittkopf(const Bauschritt& s, int lagen) {
+    if (s.Anzahl == 1) return "Lage " + std::to_string(s.Lage) + " von " + std::to_string(lagen);
+    return "Lage " + std::to_string(s.Lage) + " · Schritt " + std::to_string(s.Nummer) + " von " +
+           std::to_string(s.Anzahl);
+}
+
+// Each step after which the building as it then stands would not hold
+// gets the stones that would fall, so that the builder knows where to hold
+// or support it (an arch before its keystone). The contacts are found once
+// for the whole building; the steps are checked from the last one down, so
+// that each starts from the solution of the one after it. A building with
+// overlapping stones is not judged: "Prüfen" names them.
+void StuetzenFinden(const Programm& P, std::vector<Bauschritt>& schritte) {
+    if (!BauwerkPruefen(P).Ueberschneidend.empty()) return;
+    Standmodell modell(P, GebauteSteine(P), P.Statik.Reibung);
+    std::vector<int> gesetzt;
+    std::vector<size_t> bis;
+    for (const Bauschritt& b : schritte) {
+        gesetzt.insert(gesetzt.end(), b.Slots.begin(), b.Slots.end());
+        bis.push_back(gesetzt.size());
+    }
+    for (size_t k = schritte.size(); k-- > 0;) {
+        gesetzt.resize(bis[k]);
+        schritte[k].Warnsteine = FallendeSteine(modell.Pruefen(gesetzt));
+    }
+}
+
+struct Schrittseiten {
+    const std::vector<Bauschritt>& schritte;
+    Planmass plan;
+    double ausrufHoehe = 0;  // the tallest callout
+    bool warnungen = false;
+    long long alle = 0;
+};
+
+void Schrittseite(Satz& z, const Schrittseiten& s, size_t k, size_t teil, long long bisher,
+                  const std::vector<Steinrolle>& rollen, const Rasterbild& danach) {
+    Programm& P = z.P;
+    const Bauschritt& b = s.schritte[k];
+    const int lagen = P.Lagen.Lagenzahl - 1;
+    std::string kopf = Schrittkopf(b, lagen);
+    if (s.plan.teile.size() > 1) kopf += " · Planteil " + std::to_string(teil + 1) + " von " + std::to_string(s.plan.teile.size());
+    const Schriftart gross{18, true, Schwarz};
+    z.Text(Rand, 24, kopf, gross);
+    if (!z.zeichnen) return;
+    const std::string& alias = P.Lagen.Lagentabelle[static_cast<size_t>(b.Lage - 1)].Alias;
+    if (!alias.empty()) z.d.Text(Rand + z.d.TextBreite(kopf, gross) + 5, 24, alias, {14, false, Schwarz});
+    z.d.Text(Rand + z.Breite(), 24, z.titel, {9, false, Grau}, Ausrichtung::Rechts);
+
+    Ausruf(z, Schrittliste(P, b), 29, true);
+    double y = 29 + s.ausrufHoehe + 2;
+    if (!b.Warnsteine.empty()) z.d.Text(Rand, y + 4, StuetzHinweis(P, b.Warnsteine), {10, true, WarnFarbe});
+    PlanSetzen(z, s.plan, teil, rollen, b.Lage);
+    y = s.plan.y + s.plan.hoehe + 4.5;
+    z.d.Text(Rand, y, "farbig: neu in diesem Schritt · grau: schon gebaut", {8, false, Grau});
+
+    const double bh = DanachH, bb = bh * danach.Breite / std::max(1, danach.Hoehe);
+    const double oy = z.Unten() - bh;
+    BildSetzen(z, danach, Rand, oy, bb, bh);
+    z.d.Text(Rand + bb + 6, oy + 5, "Danach", {13, true, Schwarz});
+    z.d.Text(Rand + bb + 6, oy + 11,
+             "Mit diesem Schritt sind " + std::to_string(bisher) + " von " + Anzahl(s.alle, "Stein", "Steinen") +
+                 " verbaut.",
+             {9, false, Grau});
+    z.d.Text(Rand + bb + 6, oy + 16, "Neu: " + Anzahl(static_cast<long long>(b.Slots.size()), "Stein", "Steine") +
+                                         " (hervorgehoben)", {9, false, Grau});
+}
+
+// The whole document: counted first (zeichnen false), then set.
+void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& s) {
+    const int lagen = z.P.Lagen.Lagenzahl - 1;
+    Deckblatt(z, liste, std::max(0, lagen), s.schritte.size());
+    Programm& P = z.P;
+    Bfl& sz = P.Sicht.SzBau;
+    if (z.zeichnen && !s.schritte.empty()) {
+        // The pictures after the steps at about 170 dots per inch of their
+        // place on the page, ordered once more at that size; each is the
+        // one before with the step's neighbourhood painted again.
+        Leinwand& bau = *P.io.bau;
+        const double f = std::min(1.0, DanachBreite / std::max(1, bau.Breite()));
+        bau.Groesse(static_cast<int>(std::lround(bau.Breite() * f)), static_cast<int>(std::lround(bau.Hoehe() * f)));
+        sz.Matrix = BauEingepasst(P, bau.Breite(), bau.Hoehe());
+        BauSzeneAufbauen(P);
+        FlaechenOrdnen(P, sz, 0);
+        BildLoeschen(sz);
+    }
+    long long bisher = 0;
+    for (size_t k = 0; k < s.schritte.size() && !z.abgebrochen; ++k) {
+        const Bauschritt& b = s.schritte[k];
+        bisher += static_cast<long long>(b.Slots.size());
+        std::vector<Steinrolle> rollen;
+        Rasterbild danach;
+        if (z.zeichnen) {
+            rollen = SchrittRollen(P, s.schritte, k);
+            FlaechenNachtragen(P, sz, rollen, b.Slots);
+            danach = P.io.bau->Abbild();
+        }
+        for (size_t t : s.plan.TeileVon(P, b)) {
+            if (z.abgebrochen) break;
+            z.NeueSeite();
+            Schrittseite(z, s, k, t, bisher, rollen, danach);
+        }
+        if (z.zeichnen) {
+            for (int i : b.Slots) rollen[static_cast<size_t>(i)] = Steinrolle::Blass;
+            FlaechenNachtragen(P, sz, rollen, b.Slots);
+        }
+    }
+    z.Fuss();
+}
+
+// What the instructions change while they are drawn and give back after.
+struct Fensterstand {
+    Programm& P;
+    bool planAktiv, planSichtbar, refGesetzt;
+    int lage;
+    double massstab, versatzX, versatzZ;
+    Matrix matrix;
+    std::vector<int> markiert;
+
+    explicit Fensterstand(Programm& p) : P(p) {
+        const LagenZustand& L = P.Lagen;
+        const Element* box = P.Form1.Suchen(Elementname::LageplanBox);
+        planAktiv = L.LageplanAktiv;
+        planSichtbar = box && box->Sichtbar;
+        refGesetzt = std::exchange(P.RefPktGesetzt, false);
+        lage = L.AktuelleLage;
+        massstab = L.LpMassstab, versatzX = L.LpVersatzX, versatzZ = L.LpVersatzZ;
+        matrix = P.Sicht.SzBau.Matrix;
+        // Marks made while working are no part of the instructions.
+        for (int i = 1; i <= P.AnzSteine; ++i)
+            if (P.Bauwerk[static_cast<size_t>(i)].Zustand == Markiert) {
+                markiert.push_back(i);
+                P.Bauwerk[static_cast<size_t>(i)].Zustand = Normal;
+            }
+    }
+    ~Fensterstand() {
+        LagenZustand& L = P.Lagen;
+        for (int i : markiert) P.Bauwerk[static_cast<size_t>(i)].Zustand = Markiert;
+        P.RefPktGesetzt = refGesetzt;
+        L.LpRollen.clear();
+        L.AktuelleLage = lage;
+        L.LpMassstab = massstab, L.LpVersatzX = versatzX, L.LpVersatzZ = versatzZ;
+        P.Sicht.SzBau.Matrix = matrix;
+        // The parts' pictures went through the preview's scene.
+        if (!P.Bauwerk[0].Stein.Ecken.empty())
+            ModellZeigen(P);
+        else
+            P.Sicht.SzModel.AnzFl = 0;
+        L.LageplanAktiv = false;
+        BauNeuAufbauen(P);
+        Element* box = P.Form1.Suchen(Elementname::LageplanBox);
+        if (box) box->Sichtbar = planSichtbar;
+        if (planSichtbar) LageplanZeigen(P);
+        L.LageplanAktiv = planAktiv;
+    }
+};
+
+// Lays out and paints the pages on d, begun by the caller.
+bool Anleitung(Programm& P, Dokument& d, Seitenformat format, const std::vector<Bauschritt>* gegeben) {
+    Fensterstand stand(P);
+    LagenAuffrischen(P);
+    // The building is ordered once; every picture paints a part of it.
+    Bfl& sz = P.Sicht.SzBau;
+    sz.Matrix = BauEingepasst(P, P.io.bau->Breite(), P.io.bau->Hoehe());
+    BauSzeneAufbauen(P);
+    FlaechenOrdnen(P, sz, 0);
+
+    const std::vector<Teilposten> liste = Gesamtliste(P);
+    std::vector<Bauschritt> schritte;
+    if (gegeben) {
+        schritte = *gegeben;
+    } else {
+        schritte = BauschritteBilden(P, P.Anleitung.Schrittgroesse);
+        if (P.Anleitung.Standfestigkeit) StuetzenFinden(P, schritte);
+    }
+    std::vector<int> listenSeiten;
+    Satz zaehlen{P, d, Papier(format), P.Titel};
+    zaehlen.zeichnen = false;
+    zaehlen.listenSeiten = &listenSeiten;
+    Schrittseiten s{schritte, {}, 0, false, 0};
+    for (const Bauschritt& b : schritte) {
+        s.ausrufHoehe = std::max(s.ausrufHoehe, Ausruf(zaehlen, Schrittliste(P, b), 0, false));
+        s.warnungen = s.warnungen || !b.Warnsteine.empty();
+        s.alle += static_cast<long long>(b.Slots.size());
+    }
+    const double planOben = 29 + s.ausrufHoehe + 2 + (s.warnungen ? 6 : 0);
+    s.plan = PlanmassBerechnen(P, Rand, planOben, zaehlen.Breite(), zaehlen.Unten() - DanachH - 9 - planOben);
+
+    Setzen(zaehlen, liste, s);
+    Satz z{P, d, Papier(format), P.Titel, zaehlen.seite};
+    z.listenSeiten = &listenSeiten;
+    Leinwand& bau = *P.io.bau;
+    const int breite = bau.Breite(), hoehe = bau.Hoehe();
+    P.io.fortschritt->Seiten(0, z.seiten);
+    Setzen(z, liste, s);
+    P.io.fortschritt->Seiten(0, 0);
+    bau.Groesse(breite, hoehe);
+    return !z.abgebrochen;
 }
 
 }  // namespace
 
-Steintabelle Gesamtliste(const Programm& P) {
+std::string PostenName(const Teilposten& t) { return Steinlabel(t.Typ, t.Farbe); }
+
+std::vector<Teilposten> Gesamtliste(const Programm& P) {
     const bool vorgabe = P.Material.VorgabeAktiv != 0;
-    Steintabelle t;
-    t.Kopf = vorgabe ? std::vector<std::string>{"Stein", "Anzahl", "Vorrat", "fehlt"}
-                     : std::vector<std::string>{"Stein", "Anzahl"};
-    long long su = 0, sf = 0;
+    std::vector<Teilposten> t;
     for (int s = 0; s < KatalogGroesse; ++s)
         for (int c = 0; c < FarbZahl; ++c) {
-            const std::int32_t u = VerbautVon(P, s, c), v = VorratVon(P, s, c);
+            const std::int32_t u = VerbautVon(P, s, c);
             if (u <= 0) continue;
-            Listenzeile z{Steinlabel(s, c), c, {std::to_string(u)}, false};
-            su += u;
+            Teilposten p{s, c, u};
             if (vorgabe) {
-                const std::int32_t fehlt = std::max(0, u - v);
-                z.Zahlen.push_back(std::to_string(v));
-                z.Zahlen.push_back(fehlt > 0 ? std::to_string(fehlt) : "");
-                z.Fehlt = fehlt > 0;
-                sf += fehlt;
+                p.Vorrat = VorratVon(P, s, c);
+                p.Fehlt = std::max(0, u - p.Vorrat);
             }
-            t.Zeilen.push_back(std::move(z));
+            t.push_back(p);
         }
-    t.Summe = {"Ges.", std::to_string(su)};
-    if (vorgabe) t.Summe.insert(t.Summe.end(), {"", sf > 0 ? std::to_string(sf) : ""});
-    return t;
+    return Ordnen(std::move(t));
 }
 
-Steintabelle Lagenliste(const Programm& P, int j) {
-    Steintabelle t;
-    t.Kopf = {"Stein", "Anzahl"};
-    long long summe = 0;
-    for (int s = 0; s < KatalogGroesse; ++s)
-        for (int c = 0; c < FarbZahl; ++c)
-            if (const std::int32_t n = StatistikZelle(P.Lagen, s, c, j); n > 0) {
-                t.Zeilen.push_back({Steinlabel(s, c), c, {std::to_string(n)}, false});
-                summe += n;
-            }
-    t.Summe = {"Ges.", std::to_string(summe)};
-    return t;
-}
-
-bool AnleitungSchreiben(Programm& P, const std::string& pfad) {
-    LagenZustand& L = P.Lagen;
-    Element* box = P.Form1.Suchen(Elementname::LageplanBox);
-    const bool planAktiv = L.LageplanAktiv, planSichtbar = box && box->Sichtbar;
-    const int lage = L.AktuelleLage;
-    const double massstab = L.LpMassstab, versatzX = L.LpVersatzX, versatzZ = L.LpVersatzZ;
-    // While the plan is shown, Bau keeps an older picture of the building.
-    if (planAktiv) {
-        L.LageplanAktiv = false;
-        BauNeuAufbauen(P);
+std::vector<Teilposten> Schrittliste(const Programm& P, const Bauschritt& s) {
+    std::map<std::pair<int, int>, int> n;
+    for (int i : s.Slots) {
+        const Stn& st = P.Bauwerk[static_cast<size_t>(i)].Stein;
+        ++n[{KatalogIndex(st.Name), st.Farbe % FarbZahl}];
     }
-    const Rasterbild ansicht = P.io.bau->Abbild();
-    LagenAuffrischen(P);
-    const int lagen = L.Lagenzahl - 1;
+    std::vector<Teilposten> t;
+    for (const auto& [typFarbe, anzahl] : n) t.push_back({typFarbe.first, typFarbe.second, anzahl});
+    return Ordnen(std::move(t));
+}
 
+bool AnleitungSchreiben(Programm& P, const std::string& pfad) { return AnleitungSchreiben(P, pfad, nullptr); }
+
+bool AnleitungSchreiben(Programm& P, const std::string& pfad, const std::vector<Bauschritt>* schritte) {
     Dokument& d = *P.io.dokument;
-    bool ok = d.Beginnen(pfad, P.Titel);
-    if (ok) {
-        Seitenkopf k{d, P.Titel, lagen + 1};
-        Titelseite(P, k, ansicht);
-        L.LpMassstab = PlanMassstab(P, *P.io.lageplan);
-        L.LpVersatzX = L.LpVersatzZ = 0;
-        for (int j = 1; j <= lagen; ++j) {
-            d.NeueSeite();
-            L.AktuelleLage = j;
-            LageplanZeigen(P);
-            Lagenseite(P, k, j);
-        }
-        ok = d.Beenden();
+    const Seitenformat format = P.Anleitung.Letter ? Seitenformat::Letter : Seitenformat::A4;
+    bool ok = d.Beginnen(pfad, P.Titel, format);
+    if (ok && !Anleitung(P, d, format, schritte)) {
+        d.Verwerfen();
+        return false;
     }
-
-    L.AktuelleLage = lage;
-    L.LpMassstab = massstab;
-    L.LpVersatzX = versatzX;
-    L.LpVersatzZ = versatzZ;
-    L.LageplanAktiv = planAktiv;
-    if (box) box->Sichtbar = planSichtbar;
-    if (planSichtbar) LageplanZeigen(P);
-    L.LageplanAktiv = planAktiv;
+    if (ok) ok = d.Beenden();
     if (!ok) P.io.meldungen->Fehler(d.Fehlertext() + " (" + ZielBezeichnung(pfad) + ")");
     return ok;
+}
+
+bool AnleitungDrucken(Programm& P) {
+    Dokument& d = *P.io.dokument;
+    const Seitenformat format = P.Anleitung.Letter ? Seitenformat::Letter : Seitenformat::A4;
+    if (!d.DruckBeginnen(P.Titel, format)) return false;
+    if (!Anleitung(P, d, format, nullptr)) {
+        d.Verwerfen();
+        return false;
+    }
+    if (d.Beenden()) return true;
+    P.io.meldungen->Fehler(d.Fehlertext());
+    return false;
 }
 
 }  // namespace q3d

@@ -1,6 +1,7 @@
 #include "ausgabe/ausgaben.h"
 
 #include "ausgabe/anleitung.h"
+#include "ausgabe/anleitung_dialog.h"
 #include "ausgabe/gltf_export.h"
 #include "ausgabe/stl_export.h"
 #include "ausgabe/utf8_datei.h"
@@ -23,9 +24,13 @@ const Leinwand& GezeigtesBild(const Programm& P) {
 }
 
 void BauanleitungalsPDF1Click(Programm& P) {
-    if (!P.io.dokument) return;
+    if (!P.io.dokument || !AnleitungDialog(P)) return;
     const auto pfad = P.io.dateiwahl->Speichern({"pdf", "Bauanleitung " + P.Titel, "*.pdf|*.pdf"});
     if (pfad) AnleitungSchreiben(P, *pfad);
+}
+
+void Bauanleitungdrucken1Click(Programm& P) {
+    if (P.io.dokument && AnleitungDialog(P)) AnleitungDrucken(P);
 }
 
 void Bildexportieren1Click(Programm& P) {

@@ -20,7 +20,8 @@ bool BildSchreiben(Programm& P, const Leinwand& bild, const std::string& pfad,
 // building view, else the building view.
 const Leinwand& GezeigtesBild(const Programm& P);
 
-void BauanleitungalsPDF1Click(Programm& P);  // "Bauanleitung als PDF …"
+void BauanleitungalsPDF1Click(Programm& P);  // "Bauanleitung als PDF …": the dialog, then the file
+void Bauanleitungdrucken1Click(Programm& P); // "Bauanleitung drucken …": the dialog, then the printer
 void Bildexportieren1Click(Programm& P);     // "Bild exportieren …"
 void GltfExportieren1Click(Programm& P);     // "glTF (.glb) …"
 void StlExportieren1Click(Programm& P);      // "STL …": the building

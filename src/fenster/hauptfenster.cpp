@@ -1,5 +1,6 @@
 #include "fenster/hauptfenster.h"
 
+#include "ausgabe/anleitung_dialog.h"
 #include "ausgabe/foto.h"
 #include "fenster/menue.h"
 #include "files/bauwerk_datei.h"
@@ -163,6 +164,7 @@ void HauptfensterAufbauen(Programm& P) {
     PaletteMarkieren(P);  // the buttons' tooltips
     DrehwinkelAufbauen(P);
     DistanzAufbauen(P);
+    AnleitungDialogAufbauen(P);
     MaterialAufbauen(P);
     LagenAufbauen(P);
     FotoAufbauen(P.Form1);

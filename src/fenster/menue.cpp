@@ -45,6 +45,8 @@ std::vector<Menueintrag> MenueTabelle() {
         {Befehl::AnbauBaugruppe, "&Datei", "Anbau Baugruppe", "AnbauBaugruppe1Click", AnbauBaugruppe1Click,
          true, "", "Taste A: ohne Dialog aus „Baugruppe.b3d“"},
         {Befehl::Bauanleitung, "&Datei", "Bauanleitung als PDF …", "BauanleitungalsPDF1Click", BauanleitungalsPDF1Click},
+        {Befehl::BauanleitungDrucken, "&Datei", "Bauanleitung drucken …", "Bauanleitungdrucken1Click",
+         Bauanleitungdrucken1Click},
         {Befehl::BildExportieren, "&Datei", "Bild exportieren …", "Bildexportieren1Click", Bildexportieren1Click},
         {Befehl::FotoRendern, "&Datei", "Foto rendern …", "FotoRendern1Click", FotoRendern1Click, true, "",
          "Ein fotorealistisches Bild der Bauansicht, mit POV-Ray gerechnet"},

@@ -175,6 +175,7 @@ int AusgabenSchreiben(Programm& P, const Aufrufoptionen& o) {
         }
         if (!BildSchreiben(P, o.Lage ? *P.io.lageplan : *P.io.bau, o.Bild, o.BildFormat)) return DateiFehlerCode;
     }
+    P.Anleitung = o.Anleitungswahl;
     if (!o.Anleitung.empty() && !AnleitungSchreiben(P, o.Anleitung)) return DateiFehlerCode;
     std::string fehler;
     if (!o.Pov.empty() && !Geschrieben(P, PovSchreiben(P, o.Pov, o.Guete, fehler), fehler)) return DateiFehlerCode;

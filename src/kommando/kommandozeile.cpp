@@ -87,6 +87,9 @@ const std::vector<Eintrag>& Eintraege() {
         {{"--stone", Optionsart::Wert}, &A::Stein, false},
         {{"--save", Optionsart::Ausgabe}, &A::Speichern},
         {{"--layer", Optionsart::Wert}},
+        {{"--step-size", Optionsart::Wert}},
+        {{"--page-size", Optionsart::Wert}},
+        {{"--stability-steps", Optionsart::Bericht}},
         {{"--width", Optionsart::Wert}},
         {{"--height", Optionsart::Wert}},
         {{"--quality", Optionsart::Wert}},
@@ -166,6 +169,16 @@ struct Leser {
             int n = 0;
             if (!Zahl(option, wert, 1, MaxLagen, n)) return false;
             o.Lage = n;
+        } else if (option == "--step-size") {
+            o.AnleitungGewaehlt = true;
+            return Zahl(option, wert, 1, MaxSchrittgroesse, o.Anleitungswahl.Schrittgroesse);
+        } else if (option == "--page-size") {
+            o.AnleitungGewaehlt = true;
+            const std::string w = Klein(wert);
+            if (w != "a4" && w != "letter")
+                return Falsch(Zitat(option) + " ist " + Zitat("a4") + " oder " + Zitat("letter") + ", nicht " +
+                              Zitat(wert) + ".");
+            o.Anleitungswahl.Letter = w == "letter";
         } else if (option == "--refpoint") {
             const size_t k1 = wert.find(','), k2 = k1 == std::string::npos ? k1 : wert.find(',', k1 + 1);
             std::optional<double> x, y, z;
@@ -209,6 +222,12 @@ struct Leser {
                                             std::pair{o.Reibung.has_value(), "--friction"}})
             if (gegeben && !o.Standfestigkeit)
                 return Falsch(Zitat(name) + " gilt nur zusammen mit " + Zitat("--stability") + ".");
+        if (o.AnleitungGewaehlt && o.Anleitung.empty())
+            return Falsch(Zitat(gesehen.count("--step-size")   ? "--step-size"
+                                : gesehen.count("--page-size") ? "--page-size"
+                                                               : "--stability-steps") +
+                          " gilt nur zusammen mit " +
+                          Zitat("--instructions") + ".");
         if (o.GroesseGegeben && o.Bild.empty() && o.Anleitung.empty() && !foto)
             return Falsch(Zitat(gesehen.count("--width") ? "--width" : "--height") + " gilt nur für Bilder (" +
                           Zitat("--image") + ", " + Zitat("--instructions") + ", " + Zitat("--render") + " oder " +
@@ -328,7 +347,14 @@ Aufrufoptionen KommandozeileLesen(const std::vector<std::string>& argumente) {
                 l.Falsch("Die Option " + Zitat(option) + " nimmt keinen Wert.");
                 return o;
             }
-            (option == "--stability" ? o.Standfestigkeit : o.Lagenschritte) = true;
+            if (option == "--stability") {
+                o.Standfestigkeit = true;
+            } else if (option == "--layer-steps") {
+                o.Lagenschritte = true;
+            } else {
+                o.Anleitungswahl.Standfestigkeit = true;
+                o.AnleitungGewaehlt = true;
+            }
             continue;
         }
         if (!l.gesehen.insert(option).second) {
@@ -425,8 +451,8 @@ std::string Hilfetext() {
            "  --image BILD.png              die Bauansicht, wie das Programm sie nach dem\n"
            "                                Öffnen zeigt; das Format nach der Endung: .png,\n"
            "                                .jpg, .jpeg oder .webp (auf „-“: PNG)\n"
-           "  --instructions ANLEITUNG.pdf  die Bauanleitung: Bauansicht und Steineliste, dann\n"
-           "                                eine Seite je Lage von unten nach oben\n"
+           "  --instructions ANLEITUNG.pdf  die Bauanleitung: Bauwerk und Teileliste mit Bildern,\n"
+           "                                dann je Schritt Teile, Lageplan und das Bauwerk danach\n"
            "  --stone-list LISTE.txt        die Bausteinliste, wie „Textdatei erzeugen“ sie schreibt\n"
            "  --stock VORRAT.vor            den Steinevorrat, wie „Vorrat“ ihn schreibt\n"
            "  --csv LISTE.csv               die Bausteinliste als CSV für Programme und Skripte\n"
@@ -454,6 +480,11 @@ std::string Hilfetext() {
            "Optionen:\n"
            "  --layer N                     mit --image: statt der Bauansicht der Lageplan der\n"
            "                                Lage N (ohne Lagen in der Datei: wie „Übersicht“)\n"
+           "  --step-size N                 mit --instructions: höchstens N neue Steine je Schritt\n"
+           "                                (sonst 24); größere Lagen werden geteilt\n"
+           "  --page-size a4|letter         mit --instructions: Papier A4 (sonst) oder US Letter\n"
+           "  --stability-steps             mit --instructions: nach jedem Schritt prüfen, ob der\n"
+           "                                Bau steht, und sonst warnen, welche Steine fallen\n"
            "  --width B, --height H         Größe der Bauansicht in Pixeln (sonst 1105 x 817);\n"
            "                                die Ansicht bleibt mittig, der Maßstab bleibt\n"
            "  --quality G                   mit --render, --export-pov: entwurf, normal (so\n"

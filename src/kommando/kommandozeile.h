@@ -11,6 +11,7 @@
 #include "catalog/vektor.h"
 #include "platform/ausgabe.h"
 #include "programm/foto_zustand.h"
+#include "programm/lagen_zustand.h"
 #include "programm/material_zustand.h"
 #include "programm/sicht_zustand.h"
 
@@ -93,6 +94,8 @@ struct Aufrufoptionen {
     bool Standfestigkeit = false;       // --stability: whether the building stands
     bool Lagenschritte = false;         // --layer-steps: with --stability, after each layer
     std::optional<double> Reibung;      // --friction: with --stability
+    AnleitungWahl Anleitungswahl;       // --step-size, --page-size
+    bool AnleitungGewaehlt = false;
 
     bool HatAusgabe() const;
 };

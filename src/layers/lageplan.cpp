@@ -1,6 +1,8 @@
 #include "layers/lageplan.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "layers/lagen.h"
 #include "view/sicht.h"
@@ -12,6 +14,12 @@ namespace {
 constexpr int KopfHoehe = 32;  // top of the image Lageplan within its box
 
 Leinwand& Bild(const Programm& P) { return *P.io.lageplan; }
+
+// A colour as grey of the same brightness: the stones below a step.
+Farbwert Grau(Farbwert c) {
+    const int g = (RotVon(c) * 3 + GruenVon(c) * 6 + BlauVon(c)) / 10;
+    return Rgb(g, g, g);
+}
 
 // The caption of KopfLp: at most 109 characters (not bytes) in all.
 std::string KopfText(const std::string& titel) {
@@ -92,10 +100,15 @@ void SteinAufnehmen(Programm& P, int slot, double oben, std::uint8_t eigen) {
 void PolygonZeichnen(Programm& P, const std::vector<Bildpunkt>& punkte, const Ex& kanten, const LpFl& f,
                      double h, double lo) {
     if (punkte.size() < 3) return;
-    const double k = std::min(1.0, (h - lo) * 15 / 800);
+    // On paper (the instructions' plans) the shading by height is halved:
+    // a printed stone should keep its colour.
+    const double k = std::min(1.0, (h - lo) * 15 / 800) * (P.Lagen.LpRollen.empty() ? 1.0 : 0.5);
     const double m = P.Bauwerk[static_cast<size_t>(f.Slot)].Zustand == Markiert ? 0.5 : 1.0;
     const bool flach = h == f.Oben;
-    const Farbwert farbe = ((flach && f.Oben <= lo) || k < 0) ? Weiss : FarbeBerechnen(f.Farbe, m, k);
+    Farbwert farbe = ((flach && f.Oben <= lo) || k < 0) ? Weiss : FarbeBerechnen(f.Farbe, m, k);
+    // What is built already, the tops the layer stands on included, in a
+    // light grey, so that the new stones stand out.
+    if (LpRolle(P, f.Slot) == Steinrolle::Blass) farbe = Blass(Grau(FarbeBerechnen(f.Farbe, m, std::max(0.0, k))));
     FlaecheZeichnen(Bild(P), punkte, kanten, farbe);
 }
 
@@ -237,8 +250,10 @@ void LpSammeln(Programm& P) {
         if (s.Zustand == Geloescht) continue;
         const double b = s.Grenzen.yMin - B;
         const double t = s.Grenzen.yMax - B;
+        const Steinrolle r = LpRolle(P, i);
+        if (r == Steinrolle::Weg) continue;
         if (lo <= b && b < hi)
-            SteinAufnehmen(P, i, t, 1);
+            SteinAufnehmen(P, i, t, r == Steinrolle::Voll ? 1 : 0);
         else if (b < lo && t >= lo)
             SteinAufnehmen(P, i, t, 0);
     }
@@ -302,6 +317,30 @@ void LpFlaechenZeichnen(Programm& P) {
     }
 }
 
+Steinrolle LpRolle(const Programm& P, int slot) {
+    const auto& r = P.Lagen.LpRollen;
+    return static_cast<size_t>(slot) < r.size() ? r[static_cast<size_t>(slot)] : Steinrolle::Voll;
+}
+
+void LpPlanZeichnen(Programm& P, std::optional<std::pair<double, double>> mitte) {
+    LagenZustand& L = P.Lagen;
+    L.LpSteine.clear();
+    L.LpFlaechen.clear();
+    L.LpTexte.clear();
+    L.LpFolge.clear();
+    L.LpBereich = {};
+    LpSammeln(P);
+    if (mitte && !L.LpSteine.empty()) {
+        // The pan that puts the point (x, z) at the middle of the image.
+        const double s = L.LpMassstab;
+        L.LpVersatzX = mitte->first - (L.LpBereich.xMin + L.LpBereich.xMax) / 2 + LpRandX / s;
+        L.LpVersatzZ = mitte->second - (L.LpBereich.zMin + L.LpBereich.zMax) / 2 - LpRandY / s;
+    }
+    LpProjektion(P);
+    LpFlaechenZeichnen(P);
+    LpBeschriften(P);
+}
+
 void LageplanZeigen(Programm& P) {
     LagenZustand& L = P.Lagen;
     L.LageplanAktiv = true;
@@ -331,15 +370,7 @@ void LageplanZeigen(Programm& P) {
     c.Rechteck(0, 0, c.Breite(), c.Hoehe());
     c.StiftSolide(true);
 
-    L.LpSteine.clear();
-    L.LpFlaechen.clear();
-    L.LpTexte.clear();
-    L.LpFolge.clear();
-    L.LpBereich = {};
-    LpSammeln(P);
-    LpProjektion(P);
-    LpFlaechenZeichnen(P);
-    LpBeschriften(P);
+    LpPlanZeichnen(P);
     LpKopfZeichnen(P);
 }
 

@@ -3,6 +3,9 @@
 // building every time it is drawn.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "programm/programm.h"
 
 namespace q3d {
@@ -17,6 +20,14 @@ inline constexpr double LpOberGrenze = 1000;  // hi of the top layer
 void LageplanBoxAufbauen(Formular& f);
 
 void LageplanZeigen(Programm& P);
+
+// The plan of AktuelleLage on the canvas as it is, without the heading
+// and the stone table: the plan as the instructions set it on their pages.
+// With mitte, the plan is panned so that this point (x, z in millimetres)
+// lies at the middle of the image.
+void LpPlanZeichnen(Programm& P, std::optional<std::pair<double, double>> mitte = std::nullopt);
+// How the plan shows the stone in slot: Voll unless LpRollen says otherwise.
+Steinrolle LpRolle(const Programm& P, int slot);
 
 // The steps of a drawing, in this order.
 void LpSammeln(Programm& P);

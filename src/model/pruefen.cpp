@@ -82,6 +82,9 @@ Pruefbefund BauwerkPruefen(const Programm& P) {
     // trace of volume from the rounding of their corners.
     std::vector<char> ueberschneidet(steine.size(), 0);
     for (const auto& [i, j] : NahePaare(boxen, 0)) {
+        // A pair of stones both known to overlap tells nothing new; many
+        // stones in one place would otherwise cost a volume per pair.
+        if (ueberschneidet[static_cast<size_t>(i)] && ueberschneidet[static_cast<size_t>(j)]) continue;
         double kleinste = 0;
         const double seite = GroessteSchnittseite(boxen[static_cast<size_t>(i)], boxen[static_cast<size_t>(j)], kleinste);
         if (kleinste <= PruefToleranz) continue;

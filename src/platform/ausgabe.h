@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ports.h"
 
@@ -32,17 +33,36 @@ struct Schriftart {
 
 enum class Ausrichtung { Links, Mitte, Rechts };
 
-// A document of A4 portrait pages. Coordinates and sizes are millimetres
+// The paper of a document, portrait.
+enum class Seitenformat { A4, Letter };
+
+struct Seitenmasse {
+    double Breite, Hoehe;  // millimetres
+};
+inline constexpr Seitenmasse Papier(Seitenformat f) {
+    return f == Seitenformat::Letter ? Seitenmasse{215.9, 279.4} : Seitenmasse{210, 297};
+}
+
+struct Seitenpunkt {
+    double x, y;  // millimetres from the top left corner of the page
+};
+
+// A document of portrait pages. Coordinates and sizes are millimetres
 // from the top left corner of the page; a text stands on its baseline y.
 class Dokument {
 public:
     virtual ~Dokument() = default;
-    static constexpr double SeitenBreite = 210;
-    static constexpr double SeitenHoehe = 297;
 
     // Starts the document with its first page. Nothing reaches pfad before
     // Beenden, so a failed document never destroys the file that stood there.
-    virtual bool Beginnen(const std::string& pfad, const std::string& titel) = 0;
+    virtual bool Beginnen(const std::string& pfad, const std::string& titel,
+                          Seitenformat format = Seitenformat::A4) = 0;
+    // Starts the document on a printer after the print dialog; false when
+    // the user cancels it or there is no printer. The pages are the same.
+    virtual bool DruckBeginnen(const std::string& titel, Seitenformat format) {
+        (void)titel, (void)format;
+        return false;
+    }
     virtual void NeueSeite() = 0;
     // The picture stretched into the rectangle, pixels kept sharp.
     virtual void Bild(const Rasterbild& bild, double x, double y, double breite, double hoehe) = 0;
@@ -54,8 +74,16 @@ public:
     virtual void Rechteck(double x, double y, double breite, double hoehe, std::optional<Farbwert> fuellung,
                           std::optional<Farbwert> rand, double staerke) = 0;
     virtual void Linie(double x1, double y1, double x2, double y2, Farbwert farbe, double staerke) = 0;
+    // A closed polygon filled with its colour, outlined in black at the
+    // width given when rand is set.
+    virtual void Vieleck(const std::vector<Seitenpunkt>& punkte, Farbwert fuellung, std::optional<double> rand) = 0;
+    // Limits what is painted to the rectangle until ZuschnittAufheben.
+    virtual void Zuschnitt(double x, double y, double breite, double hoehe) { (void)x, (void)y, (void)breite, (void)hoehe; }
+    virtual void ZuschnittAufheben() {}
     // Writes the document. False on failure; Fehlertext says why.
     virtual bool Beenden() = 0;
+    // Drops the document begun: nothing is written, the old file stays.
+    virtual void Verwerfen() = 0;
     virtual std::string Fehlertext() const = 0;
 };
 

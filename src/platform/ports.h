@@ -148,6 +148,12 @@ public:
     // True once the user asked to stop the computation that shows the bar
     // (the Escape key); asked now and then by computations that can stop.
     virtual bool Abbruch() { return false; }
+    // The pages of a long output: "Seite N von M" with a cancel button.
+    // Returns false once the user has cancelled; Seiten(0, 0) closes it.
+    virtual bool Seiten(int seite, int seiten) {
+        (void)seite, (void)seiten;
+        return true;
+    }
 };
 
 // Progress nobody watches: a run without a window, a benchmark, a long test.

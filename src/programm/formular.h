@@ -73,6 +73,7 @@ struct Formular {
     std::string Caption;
     int Breite = 0, Hoehe = 0;
     bool Offen = false;
+    bool Ergebnis = false;  // a dialog closed by its confirming button
     std::string Fokus;  // name of the element that has the focus
     Handler BeiAktivierung;
     std::vector<Element> Elemente;
@@ -93,6 +94,7 @@ enum class Befehl {
     SpeichernBaugruppe,
     AnbauBaugruppe,
     Bauanleitung,
+    BauanleitungDrucken,
     BildExportieren,
     FotoRendern,
     GltfExportieren,

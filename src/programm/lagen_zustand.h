@@ -58,6 +58,10 @@ struct LpGrenzen {
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0, zMin = 0, zMax = 0;
 };
 
+// What a picture of part of the building (a step of the instructions)
+// makes of each stone, by slot: left out, drawn pale, or drawn in its colour.
+enum class Steinrolle : std::uint8_t { Weg, Blass, Voll };
+
 struct LagenZustand {
     std::int32_t Lagenzahl = 1;  // layers plus one
     std::vector<Lgg> Lagentabelle = std::vector<Lgg>(MaxLagen);
@@ -77,6 +81,23 @@ struct LagenZustand {
     std::vector<LpText> LpTexte;
     std::vector<std::int32_t> LpFolge;  // face indices in drawing order
     LpGrenzen LpBereich;                // bounds of the plan stones' vertices
+    // Empty in the window. The instructions' plan of one step: per slot
+    // whether a stone is shown pale (below or built before), in its colour
+    // with its name (this step) or not at all (built later).
+    std::vector<Steinrolle> LpRollen;
+};
+
+// What the building instructions are made with, chosen in their dialog or
+// on the command line.
+inline constexpr int StandardSchrittgroesse = 24;
+inline constexpr int MaxSchrittgroesse = 10000;
+struct AnleitungWahl {
+    int Schrittgroesse = StandardSchrittgroesse;  // new stones of one step at most
+    bool Letter = false;                          // US Letter instead of A4
+    // After each step, whether the building as it then stands would hold,
+    // with a warning on the step's page when not. Off unless asked for: on
+    // large buildings it costs far more than the pages themselves.
+    bool Standfestigkeit = false;
 };
 
 inline std::int32_t& StatistikZelle(LagenZustand& L, int stein, int farbe, int lage) {

@@ -49,6 +49,7 @@ struct Programm {
     SichtZustand Sicht;          // scenes, raster, projection
     EditierZustand Editieren;    // group matrix, dialog values, click state
     LagenZustand Lagen;          // layer table, layer plan
+    AnleitungWahl Anleitung;     // step size and paper of the instructions
     MaterialZustand Material;    // boxes, stock, use counts, lists
     DateiZustand Dateien;        // what the file dialogs remember
     WiederherstellungZustand Wiederherstellung;  // the recovery copy after a crash
@@ -59,6 +60,7 @@ struct Programm {
     Formular Form1;
     Formular Form2;
     Formular Form3;
+    Formular Form4;  // the instructions' step size and paper
     std::vector<Menueintrag> Menue;
     Regionales Region;  // decimal separator of the fields; the front end sets it
 

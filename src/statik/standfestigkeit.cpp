@@ -1,5 +1,6 @@
 #include "statik/standfestigkeit.h"
 
+#include "material/listen.h"
 #include "material/listenfenster.h"
 #include "model/pruefen.h"
 #include "view/ordnung.h"
@@ -37,12 +38,21 @@ std::string Block(const Programm& P, const Standbefund& b) {
 
 std::string StandBericht(const Programm& P, const Standbefund& b) { return Block(P, b); }
 
-std::string StuetzHinweis(const Programm& P, const Standbefund& b) {
-    if (b.Fallend.empty()) return {};
-    std::string text = b.Fallend.size() == 1 ? "Achtung: ohne Stütze fällt Stein " : "Achtung: ohne Stütze fallen die Steine ";
-    for (size_t i = 0; i < b.Fallend.size(); ++i)
-        text += (i ? ", " : "") + std::to_string(b.Fallend[i].Slot) + " (" + SteinText(P, b.Fallend[i].Slot) + ")";
-    return text + ".";
+std::vector<int> FallendeSteine(const Standbefund& b) {
+    std::vector<int> steine;
+    for (const FallenderStein& f : b.Fallend) steine.push_back(f.Slot);
+    return steine;
+}
+
+std::string StuetzHinweis(const Programm& P, const std::vector<int>& steine) {
+    if (steine.empty()) return {};
+    std::string t = steine.size() == 1 ? "Achtung: ohne Stütze fällt " : "Achtung: ohne Stütze fallen ";
+    for (size_t i = 0; i < steine.size(); ++i) {
+        const Stn& s = P.Bauwerk[static_cast<size_t>(steine[i])].Stein;
+        t += (i == 0 ? "" : i + 1 == steine.size() ? " und " : ", ") + Steinlabel(KatalogIndex(s.Name), s.Farbe % FarbZahl) +
+             " (Nr. " + std::to_string(steine[i]) + ")";
+    }
+    return t + ".";
 }
 
 std::string LagenBericht(const Programm& P, const std::vector<Standbefund>& lagen) {

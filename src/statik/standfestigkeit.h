@@ -24,12 +24,14 @@ std::string StandBericht(const Programm& P, const Standbefund& b);
 // With --layer-steps: one such block per layer, "Lage 3: steht".
 std::string LagenBericht(const Programm& P, const std::vector<Standbefund>& lagen);
 
-// For a page of the instructions: "Achtung: ohne Stütze fällt Stein 12
-// (5r)." or "Achtung: ohne Stütze fallen die Steine 12 (5r), 13 (1g)."
-// after a step whose partial building does not stand (the stones of
-// Standmodell::Pruefen with the slots placed so far, worst first); empty
-// when it stands.
-std::string StuetzHinweis(const Programm& P, const Standbefund& b);
+// The stones of a finding that would fall, the worst first.
+std::vector<int> FallendeSteine(const Standbefund& b);
+
+// For a page of the instructions, after a step whose partial building does
+// not stand (the stones of Standmodell::Pruefen with the slots placed so
+// far): "Achtung: ohne Stütze fällt 5r (Nr. 2)." or "Achtung: ohne Stütze
+// fallen 5g (Nr. 4) und 5r (Nr. 2)."; empty when none falls.
+std::string StuetzHinweis(const Programm& P, const std::vector<int>& steine);
 
 void Standfestigkeit1Click(Programm& P);
 

@@ -2,6 +2,7 @@
 // construction, ordering, drawing, each on the scene it is given or names.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "programm/programm.h"
@@ -36,6 +37,15 @@ void BauNeuAufbauen(Programm& P);
 void ModellZeigen(Programm& P);
 void BauZentrieren(Programm& P);
 void BauZoomen(Programm& P, double f);
+// The matrix of the building view that shows the whole building in an
+// image of the given size, whatever the zoom stands at.
+Matrix BauEingepasst(const Programm& P, int breite, int hoehe);
+// The width and height of a stone's picture in the projection at scale 1.
+std::pair<double, double> SteinAusdehnung(const Programm& P, const Stn& stein);
+// One stone as the preview draws it, faces only, onto bild: the projection
+// scaled by massstab, the middle of the stone at the middle of bild. The
+// preview's scene holds that stone afterwards until ModellZeigen.
+void SteinBildZeichnen(Programm& P, Leinwand& bild, const Stn& stein, double massstab);
 
 // Visibility ordering.
 void FlaechenOrdnen(Programm& P, Bfl& sz, int erste);
@@ -47,6 +57,19 @@ bool PunktInFlaeche(const Area& a, int x, int y);
 
 // Drawing.
 void SzeneZeichnen(Programm& P, Bfl& sz);
+// The faces of sz from back to front in the colours SzeneZeichnen gives
+// them, each stone as rollen[slot] says (beyond the list: Voll), with no
+// background, title or mark and no stone darker for being marked: a
+// picture of part of the building from one ordering of the whole.
+void FlaechenTeilZeichnen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen);
+// The same picture for rollen, made from the picture of sz.Bild as it
+// stands, which showed the roles before: only the stones `steine` have
+// other roles now. Only the cells their faces reach are painted again,
+// with every face there, so that a picture of each step of a building
+// costs what that step's neighbourhood costs.
+void FlaechenNachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen, const std::vector<int>& steine);
+// A colour mixed with white: what a pale stone is drawn in.
+Farbwert Blass(Farbwert c);
 // Draws the building view after the faces from ersteNeueFlaeche on were
 // added to SzBau and ordered (placing a stone): only the cells of Bau whose
 // pixels can change, with exactly the picture SzeneZeichnen would give.

@@ -457,6 +457,67 @@ void BauZentrieren(Programm& P) {
     m(1, 3) += (P.io.bau->Hoehe() - p0.y - p1.y) / 2;
 }
 
+Matrix BauEingepasst(const Programm& P, int breite, int hoehe) {
+    bool gefunden = false;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int i = 1; i <= P.AnzSteine && static_cast<size_t>(i) < P.Bauwerk.size(); ++i) {
+        const SBw& s = P.Bauwerk[static_cast<size_t>(i)];
+        if (s.Zustand == Geloescht) continue;
+        for (const Punkt& e : s.Stein.Ecken) {
+            const Punkt q = Trafo(P.Sicht.Projektion, e);
+            if (!gefunden) x0 = x1 = q.x, y0 = y1 = q.y;
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+            gefunden = true;
+        }
+    }
+    if (!gefunden) return P.Sicht.Projektion;
+    // A little room at the sides, as after zooming out by hand.
+    const double zoom = 0.92 * std::min(breite / std::max(x1 - x0, 1.0), hoehe / std::max(y1 - y0, 1.0));
+    Matrix t = Skalierung(zoom);
+    t(0, 3) = breite / 2.0 - zoom * (x0 + x1) / 2;
+    t(1, 3) = hoehe / 2.0 - zoom * (y0 + y1) / 2;
+    return MatMal(t, P.Sicht.Projektion);
+}
+
+std::pair<double, double> SteinAusdehnung(const Programm& P, const Stn& stein) {
+    if (stein.Ecken.empty()) return {0, 0};
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (const Punkt& e : stein.Ecken) {
+        const Punkt q = Trafo(P.Sicht.Projektion, e);
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    return {x1 - x0, y1 - y0};
+}
+
+void SteinBildZeichnen(Programm& P, Leinwand& bild, const Stn& stein, double massstab) {
+    Bfl& sz = P.Sicht.SzModel;
+    SBw& slot = P.Bauwerk[0];
+    const SBw vorher = slot;
+    Leinwand* leinwand = std::exchange(sz.Bild, &bild);
+    const Matrix matrix = sz.Matrix;
+    const Grenzen6 grenzen = sz.Grenzen;
+    slot.Stein = stein;
+    slot.Zustand = Normal;
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (const Punkt& e : stein.Ecken) {
+        const Punkt q = Trafo(P.Sicht.Projektion, e);
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    Matrix t = Skalierung(massstab);
+    t(0, 3) = bild.Breite() / 2.0 - massstab * (x0 + x1) / 2;
+    t(1, 3) = bild.Hoehe() / 2.0 - massstab * (y0 + y1) / 2;
+    sz.Matrix = MatMal(t, P.Sicht.Projektion);
+    SzeneLeeren(sz);
+    sz.Grenzen = GrenzenBerechnen(stein.Ecken);  // the depth cue of the stone alone
+    SteinInSzene(P, 0);
+    FlaechenOrdnen(P, sz, 0);
+    FlaechenTeilZeichnen(P, sz, {});
+    slot = vorher;
+    sz.Bild = leinwand;
+    sz.Matrix = matrix;
+    sz.Grenzen = grenzen;
+}
+
 void BauZoomen(Programm& P, double f) {
     P.Sicht.SzBau.Matrix = MatMal(Skalierung(f), P.Sicht.SzBau.Matrix);
     BauZentrieren(P);

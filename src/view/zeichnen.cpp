@@ -203,16 +203,16 @@ void UmgestellteZellen(const Bfl& sz, int erste, const std::vector<Zellbereich>&
 }
 
 // One face in its colour with its visible edges.
-void FlaecheMalen(Programm& P, Bfl& sz, Area& a) {
+void FlaecheMalen(Programm& P, Bfl& sz, Area& a, bool marken = true, bool blass = false) {
     if (static_cast<size_t>(a.SteinNr) >= P.Bauwerk.size()) return;  // a stone taken away without a rebuild
     const SBw& s = P.Bauwerk[static_cast<size_t>(a.SteinNr)];
     // Depth cue: full brightness at the front of the building, the dark
     // values 1000 mm behind it and beyond (no wrapped channels).
     double h = std::max(0.0, 1 - std::abs(a.Grenzen.zMin - sz.Grenzen.zMin) / Tiefenweg);
-    if (s.Zustand == Markiert) h /= 2;
+    if (marken && s.Zustand == Markiert) h /= 2;
     const Punkt normale{a.Ebene[0], a.Ebene[1], a.Ebene[2]};
     const double w = std::acos(std::clamp(CosWinkel(normale, Licht), -1.0, 1.0)) / std::numbers::pi;
-    const Farbwert farbe = FarbeBerechnen(s.Stein.Farbe, h, w);
+    const Farbwert farbe = blass ? Blass(FarbeBerechnen(s.Stein.Farbe, h, w)) : FarbeBerechnen(s.Stein.Farbe, h, w);
     SaeulenSaeume(sz, s.Stein, a);
     FlaecheZeichnen(*sz.Bild, a.Punkte, a.Kanten, farbe);
 }
@@ -318,6 +318,52 @@ void SzeneZeichnen(Programm& P, Bfl& sz) {
     MarkenUndTitel(P, sz);
     ModellText(P);
     if (&sz == &P.Sicht.SzBau) StandMerken(P, sz);
+}
+
+void FlaechenTeilZeichnen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen) {
+    sz.Gezeichnet.Gueltig = false;
+    for (int p = sz.AnzFl - 1; p >= 0; --p) {
+        Area& a = sz.Fl[static_cast<size_t>(sz.Folge[static_cast<size_t>(p)].Flaeche)];
+        const size_t slot = static_cast<size_t>(a.SteinNr);
+        const Steinrolle r = slot < rollen.size() ? rollen[slot] : Steinrolle::Voll;
+        if (r != Steinrolle::Weg) FlaecheMalen(P, sz, a, false, r == Steinrolle::Blass);
+    }
+}
+
+void FlaechenNachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen, const std::vector<int>& steine) {
+    Leinwand& bild = *sz.Bild;
+    std::vector<char> geaendert(P.Bauwerk.size(), 0);
+    for (int i : steine)
+        if (i >= 0 && static_cast<size_t>(i) < geaendert.size()) geaendert[static_cast<size_t>(i)] = 1;
+    auto rolle = [&](const Area& a) {
+        const size_t slot = static_cast<size_t>(a.SteinNr);
+        return slot < rollen.size() ? rollen[slot] : Steinrolle::Voll;
+    };
+    Zellbild zellen(bild.Breite(), bild.Hoehe());
+    std::vector<Zellbereich> spuren(static_cast<size_t>(sz.AnzFl));
+    for (int f = 0; f < sz.AnzFl; ++f) {
+        spuren[static_cast<size_t>(f)] = zellen.Spur(sz.Pixelbox[static_cast<size_t>(f)]);
+        const size_t slot = static_cast<size_t>(sz.Fl[static_cast<size_t>(f)].SteinNr);
+        if (slot < geaendert.size() && geaendert[slot]) zellen.Markieren(spuren[static_cast<size_t>(f)]);
+    }
+    const std::vector<Bildrechteck> rechtecke = zellen.Rechtecke();
+    if (rechtecke.empty()) return;
+    const bool begrenzt = bild.Ausschnitt(rechtecke);
+    BildLoeschen(sz);
+    for (int p = sz.AnzFl - 1; p >= 0; --p) {
+        const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
+        Area& a = sz.Fl[static_cast<size_t>(f)];
+        const Steinrolle r = rolle(a);
+        if (r != Steinrolle::Weg && (!begrenzt || zellen.Beruehrt(spuren[static_cast<size_t>(f)])))
+            FlaecheMalen(P, sz, a, false, r == Steinrolle::Blass);
+    }
+    if (begrenzt) bild.AusschnittAufheben();
+}
+
+Farbwert Blass(Farbwert c) {
+    // Three parts white to one of the colour: still its hue, clearly behind.
+    auto kanal = [](int v) { return (v + 3 * 255) / 4; };
+    return Rgb(kanal(RotVon(c)), kanal(GruenVon(c)), kanal(BlauVon(c)));
 }
 
 void VorschauZeichnen(Programm& P) {

@@ -54,6 +54,10 @@ class AusgabeMenueTest : public QObject {
     q3d::Programm& P() { return fenster->Kern(); }
 
     void Menue(const char* punkt) {
+        // The instructions ask for their step size and paper first.
+        bool dialog = false;
+        if (QString::fromUtf8(punkt).startsWith(QStringLiteral("Bauanleitung")))
+            q3d::test::ImDialog([](QDialog& d) { q3d::test::Druecken(d, "Weiter"); }, &dialog);
         QAction* a = fenster->Menuepunkt("&Datei", punkt);
         QVERIFY2(a && a->isEnabled(), punkt);
         a->trigger();

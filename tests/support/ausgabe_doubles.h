@@ -44,20 +44,28 @@ public:
         double x1, y1, x2, y2;
         Farbwert farbe;
     };
+    struct Vieleckzug {
+        std::vector<Seitenpunkt> punkte;
+        Farbwert farbe;
+    };
     struct Seite {
         std::vector<Text> texte;
         std::vector<Bildchen> bilder;
         std::vector<Strich> linien;
+        std::vector<Vieleckzug> vielecke;
         int rechtecke = 0;
     };
     std::string pfad, titel;
+    Seitenformat format = Seitenformat::A4;
+    bool verworfen = false;
     std::vector<Seite> seiten;
     bool beendet = false;
     bool scheitern = false;  // Beenden fails, as a full disk would
 
-    bool Beginnen(const std::string& p, const std::string& t) override {
+    bool Beginnen(const std::string& p, const std::string& t, Seitenformat f) override {
         pfad = p;
         titel = t;
+        format = f;
         seiten.assign(1, Seite{});
         beendet = false;
         return true;
@@ -80,6 +88,10 @@ public:
     void Linie(double x1, double y1, double x2, double y2, Farbwert f, double) override {
         seiten.back().linien.push_back({x1, y1, x2, y2, f});
     }
+    void Vieleck(const std::vector<Seitenpunkt>& p, Farbwert f, std::optional<double>) override {
+        seiten.back().vielecke.push_back({p, f});
+    }
+    void Verwerfen() override { verworfen = true; }
     bool Beenden() override {
         beendet = true;
         return !scheitern;

@@ -162,6 +162,13 @@ public:
     // The user stops after this many questions (-1: never).
     int abbruchNach = -1, gefragt = 0;
     bool Abbruch() override { return abbruchNach >= 0 && ++gefragt > abbruchNach; }
+    // Every report of pages; the user cancels once the page abbrechenBei is done.
+    std::vector<std::pair<int, int>> seiten;
+    int abbrechenBei = -1;
+    bool Seiten(int seite, int anzahl) override {
+        seiten.emplace_back(seite, anzahl);
+        return !(abbrechenBei > 0 && seite >= abbrechenBei);
+    }
 };
 
 class ZwischenablageDouble : public Zwischenablage {
