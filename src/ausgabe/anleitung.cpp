@@ -435,18 +435,18 @@ void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& 
         std::vector<Steinrolle> rollen;
         Rasterbild danach;
         if (z.zeichnen) {
+            // The step before turns pale and this step's stones come in, in
+            // one repainting of both neighbourhoods: they mostly overlap.
             rollen = SchrittRollen(P, s.schritte, k);
-            FlaechenNachtragen(P, sz, rollen, b.Slots);
+            std::vector<int> geaendert = b.Slots;
+            if (k > 0) geaendert.insert(geaendert.end(), s.schritte[k - 1].Slots.begin(), s.schritte[k - 1].Slots.end());
+            FlaechenNachtragen(P, sz, rollen, geaendert);
             danach = P.io.bau->Abbild();
         }
         for (size_t t : s.plan.TeileVon(P, b)) {
             if (z.abgebrochen) break;
             z.NeueSeite();
             Schrittseite(z, s, k, t, bisher, rollen, danach);
-        }
-        if (z.zeichnen) {
-            for (int i : b.Slots) rollen[static_cast<size_t>(i)] = Steinrolle::Blass;
-            FlaechenNachtragen(P, sz, rollen, b.Slots);
         }
     }
     z.Fuss();

@@ -124,10 +124,23 @@ public:
     }
     void Markieren(const Zellbereich& b) {
         for (int s = b.s0; s <= b.s1; ++s)
-            for (int z = b.z0; z <= b.z1; ++z) markiert_[Nummer(s, z)] = 1;
+            for (int z = b.z0; z <= b.z1; ++z) Markieren(s, z);
     }
-    void Markieren(int s, int z) { markiert_[Nummer(s, z)] = 1; }
+    void Markieren(int s, int z) {
+        markiert_[Nummer(s, z)] = 1;
+        if (huelle_.s0 > huelle_.s1) {
+            huelle_ = {static_cast<std::int16_t>(s), static_cast<std::int16_t>(s), static_cast<std::int16_t>(z),
+                       static_cast<std::int16_t>(z)};
+            return;
+        }
+        huelle_.s0 = std::min<std::int16_t>(huelle_.s0, static_cast<std::int16_t>(s));
+        huelle_.s1 = std::max<std::int16_t>(huelle_.s1, static_cast<std::int16_t>(s));
+        huelle_.z0 = std::min<std::int16_t>(huelle_.z0, static_cast<std::int16_t>(z));
+        huelle_.z1 = std::max<std::int16_t>(huelle_.z1, static_cast<std::int16_t>(z));
+    }
     bool Beruehrt(const Zellbereich& b) const {
+        // Most faces lie wholly outside the box of the marked cells.
+        if (b.s1 < huelle_.s0 || b.s0 > huelle_.s1 || b.z1 < huelle_.z0 || b.z0 > huelle_.z1) return false;
         for (int s = b.s0; s <= b.s1; ++s)
             for (int z = b.z0; z <= b.z1; ++z)
                 if (markiert_[Nummer(s, z)]) return true;
@@ -171,6 +184,7 @@ public:
 private:
     int breite_, hoehe_, spalten_, zeilen_;
     std::vector<char> markiert_;
+    Zellbereich huelle_;  // the box of the marked cells; empty while none is
 };
 
 // Marks every cell in which two old faces that both reach into it are
@@ -340,22 +354,22 @@ void FlaechenNachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rol
         return slot < rollen.size() ? rollen[slot] : Steinrolle::Voll;
     };
     Zellbild zellen(bild.Breite(), bild.Hoehe());
-    std::vector<Zellbereich> spuren(static_cast<size_t>(sz.AnzFl));
     for (int f = 0; f < sz.AnzFl; ++f) {
-        spuren[static_cast<size_t>(f)] = zellen.Spur(sz.Pixelbox[static_cast<size_t>(f)]);
         const size_t slot = static_cast<size_t>(sz.Fl[static_cast<size_t>(f)].SteinNr);
-        if (slot < geaendert.size() && geaendert[slot]) zellen.Markieren(spuren[static_cast<size_t>(f)]);
+        if (slot < geaendert.size() && geaendert[slot]) zellen.Markieren(zellen.Spur(sz.Pixelbox[static_cast<size_t>(f)]));
     }
     const std::vector<Bildrechteck> rechtecke = zellen.Rechtecke();
     if (rechtecke.empty()) return;
     const bool begrenzt = bild.Ausschnitt(rechtecke);
     BildLoeschen(sz);
+    // The packed boxes first: most faces reach none of the cells, and then
+    // the face itself is not read.
     for (int p = sz.AnzFl - 1; p >= 0; --p) {
         const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
+        if (begrenzt && !zellen.Beruehrt(zellen.Spur(sz.Pixelbox[static_cast<size_t>(f)]))) continue;
         Area& a = sz.Fl[static_cast<size_t>(f)];
         const Steinrolle r = rolle(a);
-        if (r != Steinrolle::Weg && (!begrenzt || zellen.Beruehrt(spuren[static_cast<size_t>(f)])))
-            FlaecheMalen(P, sz, a, false, r == Steinrolle::Blass);
+        if (r != Steinrolle::Weg) FlaecheMalen(P, sz, a, false, r == Steinrolle::Blass);
     }
     if (begrenzt) bild.AusschnittAufheben();
 }
