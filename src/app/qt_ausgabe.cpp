@@ -138,7 +138,11 @@ void QtDokument::Bild(const Rasterbild& bild, double x, double y, double breite,
     // blur their edges and letters.
     maler_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler_.setRenderHint(QPainter::LosslessImageRendering, false);
-    maler_.drawImage(QRectF(Punkte(x), Punkte(y), Punkte(breite), Punkte(hoehe)), QtBild(bild));
+    if (bild.Breite != letztesBild_.Breite || bild.Hoehe != letztesBild_.Hoehe || bild.Pixel != letztesBild_.Pixel) {
+        letztesBild_ = bild;
+        letztesQBild_ = QtBild(bild);
+    }
+    maler_.drawImage(QRectF(Punkte(x), Punkte(y), Punkte(breite), Punkte(hoehe)), letztesQBild_);
 }
 
 void QtDokument::Text(double x, double y, const std::string& text, const Schriftart& s, Ausrichtung a) {

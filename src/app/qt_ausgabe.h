@@ -66,6 +66,11 @@ private:
     QWidget* fenster_ = nullptr;
     double einheit_ = 1;  // device units per millimetre
     QPainter maler_;
+    // The last picture drawn: the same picture again (the building after a
+    // step on each page of its plan) is the same image, which the PDF
+    // writer then stores once.
+    Rasterbild letztesBild_;
+    QImage letztesQBild_;
 };
 
 }  // namespace q3d::app
