@@ -350,23 +350,14 @@ std::string Schrittkopf(const Bauschritt& s, int lagen) {
 
 // Each step after which the building as it then stands would not hold
 // gets the stones that would fall, so that the builder knows where to hold
-// or support it (an arch before its keystone). The contacts are found once
-// for the whole building; the steps are checked from the last one down, so
-// that each starts from the solution of the one after it. A building with
-// overlapping stones is not judged: "Prüfen" names them.
+// or support it (an arch before its keystone). A building with overlapping
+// stones is not judged: "Prüfen" names them.
 void StuetzenFinden(const Programm& P, std::vector<Bauschritt>& schritte) {
     if (!BauwerkPruefen(P).Ueberschneidend.empty()) return;
-    Standmodell modell(P, GebauteSteine(P), P.Statik.Reibung);
-    std::vector<int> gesetzt;
-    std::vector<size_t> bis;
-    for (const Bauschritt& b : schritte) {
-        gesetzt.insert(gesetzt.end(), b.Slots.begin(), b.Slots.end());
-        bis.push_back(gesetzt.size());
-    }
-    for (size_t k = schritte.size(); k-- > 0;) {
-        gesetzt.resize(bis[k]);
-        schritte[k].Warnsteine = FallendeSteine(modell.Pruefen(gesetzt));
-    }
+    std::vector<std::vector<int>> neu;
+    for (const Bauschritt& b : schritte) neu.push_back(b.Slots);
+    const std::vector<Standbefund> befunde = SchritteBerechnen(P, neu, P.Statik.Reibung);
+    for (size_t k = 0; k < schritte.size(); ++k) schritte[k].Warnsteine = FallendeSteine(befunde[k]);
 }
 
 struct Schrittseiten {

@@ -57,19 +57,8 @@ void AnleitungDialogAufbauen(Programm& P) {
     f.Elemente.clear();
     Beschriftung(f, "SchrittText", "Höchstens so viele neue Steine je Schritt:", 16, 16, 260);
     Eingabefeld(f, anleitung_feld::Schrittgroesse, 280, 12, 60);
-    const auto ankreuzfeld = [&f](const char* name, const char* text, int y) {
-        Element k;
-        k.Name = name;
-        k.Art = Elementart::Ankreuzfeld;
-        k.Text = text;
-        k.x = 16;
-        k.y = y;
-        k.Breite = 320;
-        k.Hoehe = 20;
-        f.Hinzufuegen(std::move(k));
-    };
-    ankreuzfeld(anleitung_feld::Letter, "Papier US Letter statt A4", 44);
-    ankreuzfeld(anleitung_feld::Standfestigkeit, "Nach jedem Schritt prüfen, ob der Bau steht", 68);
+    Ankreuzfeld(f, anleitung_feld::Letter, "Papier US Letter statt A4", 16, 44, 320);
+    Ankreuzfeld(f, anleitung_feld::Standfestigkeit, "Nach jedem Schritt prüfen, ob der Bau steht", 16, 68, 320);
     Knopf(f, anleitung_feld::Weiter, "Weiter …", 16, 100, 110, WeiterClick);
     Knopf(f, anleitung_feld::Abbrechen, "Abbrechen", 234, 100, 110, AbbrechenClick);
 }

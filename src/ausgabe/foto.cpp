@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ausgabe/utf8_datei.h"
+#include "model/dialogfelder.h"
 #include "material/listenfenster.h"
 #include "platform/lesedatei.h"
 #include "platform/sicheres_schreiben.h"
@@ -90,28 +91,12 @@ void FotoAufbauen(Formular& f) {
     box.Sichtbar = false;
     f.Hinzufuegen(box);
 
-    Element text;
-    text.Name = Elementname::FotoText;
-    text.Art = Elementart::Beschriftung;
+    Element& text = Beschriftung(f, Elementname::FotoText, FotoFortschrittText(0), 10, 22, 220);
     text.Eltern = Elementname::FotoBox;
-    text.x = 10;
-    text.y = 22;
-    text.Breite = 220;
     text.Hoehe = 20;
-    text.Text = FotoFortschrittText(0);
-    f.Hinzufuegen(text);
-
-    Element knopf;
-    knopf.Name = Elementname::FotoAbbrechen;
-    knopf.Art = Elementart::Knopf;
+    Element& knopf = Knopf(f, Elementname::FotoAbbrechen, FotoAbbrechenText, 240, 18, 80, FotoAbbrechenClick);
     knopf.Eltern = Elementname::FotoBox;
-    knopf.x = 240;
-    knopf.y = 18;
-    knopf.Breite = 80;
     knopf.Hoehe = 26;
-    knopf.Text = FotoAbbrechenText;
-    knopf.BeiKlick = FotoAbbrechenClick;
-    f.Hinzufuegen(knopf);
 }
 
 bool FotoStarten(Programm& P, const Fotorahmen& rahmen, Fotoguete guete) {

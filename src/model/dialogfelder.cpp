@@ -60,4 +60,16 @@ Element& Eingabefeld(Formular& f, const std::string& name, int x, int y, int bre
     return f.Hinzufuegen(std::move(e));
 }
 
+Element& Ankreuzfeld(Formular& f, const std::string& name, const std::string& text, int x, int y, int breite) {
+    Element e;
+    e.Name = name;
+    e.Art = Elementart::Ankreuzfeld;
+    e.Text = text;
+    e.x = x;
+    e.y = y;
+    e.Breite = breite;
+    e.Hoehe = 20;
+    return f.Hinzufuegen(std::move(e));
+}
+
 }  // namespace q3d

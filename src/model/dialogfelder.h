@@ -23,5 +23,6 @@ void DialogZeigen(Programm& P, Formular& f, void (*aktivierung)(Programm&));
 Element& Beschriftung(Formular& f, const std::string& name, const std::string& text, int x, int y, int breite);
 Element& Knopf(Formular& f, const std::string& name, const std::string& text, int x, int y, int breite, Handler h);
 Element& Eingabefeld(Formular& f, const std::string& name, int x, int y, int breite);
+Element& Ankreuzfeld(Formular& f, const std::string& name, const std::string& text, int x, int y, int breite);
 
 }  // namespace q3d

@@ -389,27 +389,33 @@ Standbefund StandfestigkeitBerechnen(const Programm& P, double reibung, const st
     return m.Pruefen(weiter);
 }
 
-std::vector<Standbefund> LagenschritteBerechnen(const Programm& P, double reibung,
-                                                const std::function<bool()>& weiter) {
-    const std::vector<int> steine = GebauteSteine(P);
-    int lagen = 1;
-    std::vector<int> lageVon;
-    for (int slot : steine) {
-        lageVon.push_back(std::max(1, LageVonHoehe(P, SteinBoden(P, slot))));
-        lagen = std::max(lagen, lageVon.back());
+std::vector<Standbefund> SchritteBerechnen(const Programm& P, const std::vector<std::vector<int>>& schritte,
+                                           double reibung, const std::function<bool()>& weiter) {
+    std::vector<int> gesetzt;
+    std::vector<size_t> bis;
+    for (const std::vector<int>& neu : schritte) {
+        gesetzt.insert(gesetzt.end(), neu.begin(), neu.end());
+        bis.push_back(gesetzt.size());
     }
-    std::vector<Standbefund> r(static_cast<size_t>(lagen));
-    Standmodell m(P, steine, reibung, weiter);
-    // From the top down: each step takes stones away, which keeps the last
-    // solution's basis a good start for the next.
-    for (int j = lagen; j >= 1; --j) {
-        std::vector<int> gesetzt;
-        for (size_t i = 0; i < steine.size(); ++i)
-            if (lageVon[i] <= j) gesetzt.push_back(steine[i]);
-        r[static_cast<size_t>(j - 1)] = m.Pruefen(gesetzt, weiter);
-        if (r[static_cast<size_t>(j - 1)].Abgebrochen) break;
+    std::vector<Standbefund> r(schritte.size());
+    Standmodell m(P, GebauteSteine(P), reibung, weiter);
+    for (size_t k = schritte.size(); k-- > 0;) {
+        gesetzt.resize(bis[k]);
+        r[k] = m.Pruefen(gesetzt, weiter);
+        if (r[k].Abgebrochen) break;
     }
     return r;
+}
+
+std::vector<Standbefund> LagenschritteBerechnen(const Programm& P, double reibung,
+                                                const std::function<bool()>& weiter) {
+    std::vector<std::vector<int>> lagen(1);
+    for (int slot : GebauteSteine(P)) {
+        const size_t j = static_cast<size_t>(std::max(1, LageVonHoehe(P, SteinBoden(P, slot))));
+        if (lagen.size() < j) lagen.resize(j);
+        lagen[j - 1].push_back(slot);
+    }
+    return SchritteBerechnen(P, lagen, reibung, weiter);
 }
 
 }  // namespace q3d

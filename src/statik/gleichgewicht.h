@@ -91,8 +91,15 @@ std::vector<int> GebauteSteine(const Programm& P);
 Standbefund StandfestigkeitBerechnen(const Programm& P, double reibung = StandardReibung,
                                      const std::function<bool()>& weiter = {});
 
+// The building as it stands after each step (the first first): `schritte`
+// holds the stones each step adds. One contact search for all steps; they
+// are checked from the last one down, each taking stones away, which keeps
+// the last solution a good start for the next.
+std::vector<Standbefund> SchritteBerechnen(const Programm& P, const std::vector<std::vector<int>>& schritte,
+                                           double reibung = StandardReibung, const std::function<bool()>& weiter = {});
+
 // The building as it stands after each layer (layer 1 first), by the
-// layer division as it stands; one contact search for all layers.
+// layer division as it stands.
 std::vector<Standbefund> LagenschritteBerechnen(const Programm& P, double reibung = StandardReibung,
                                                 const std::function<bool()>& weiter = {});
 
