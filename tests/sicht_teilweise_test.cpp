@@ -132,6 +132,59 @@ TEST(RundenNachtragen, NeedsTheRoundsOfACycleFreeSortOfTheOldFaces) {
     EXPECT_FALSE(RundenNachtragen(P, sz, 0)) << "nothing old to build on";
 }
 
+// The order for pictures of a growing building: every relation that the
+// sorted order keeps is kept, a cycle's broken relation stays broken, and
+// where no relation says otherwise the stones of a lower rank are drawn
+// first, ties in the old drawing order.
+TEST(FolgeNachRang, KeepsTheRelationsAndDrawsLowerRanksFirst) {
+    std::mt19937 z(4411);
+    for (int fall = 0; fall < 300; ++fall) {
+        SCOPED_TRACE("case " + std::to_string(fall));
+        SichtUmgebung s;
+        Programm& P = s.P;
+        Bfl& sz = P.Sicht.SzBau;
+        const int n = std::uniform_int_distribution<int>(1, 60)(z);
+        Flaechen(sz, n, z);
+        const int steine = std::uniform_int_distribution<int>(1, 12)(z);
+        for (int f = 0; f < n; ++f) sz.Fl[static_cast<size_t>(f)].SteinNr = std::uniform_int_distribution<int>(0, steine)(z);
+        std::bernoulli_distribution verdeckt(fall % 3 == 0 ? 0 : 0.08);
+        for (int a = 0; a < n; ++a)
+            for (int b = 0; b < n; ++b)
+                if (a != b && verdeckt(z)) Relation(sz, a, b, false);
+        TopoSortieren(P, sz);
+        // Ranks for some slots only: the others come last.
+        std::vector<int> rang(static_cast<size_t>(steine));
+        for (int& r : rang) r = std::uniform_int_distribution<int>(0, 4)(z);
+        auto gemalt = [&](int f) { return n - 1 - sz.Platz[static_cast<size_t>(f)]; };  // 0: drawn first
+        std::vector<int> vorher(static_cast<size_t>(n));
+        for (int f = 0; f < n; ++f) vorher[static_cast<size_t>(f)] = gemalt(f);
+
+        FolgeNachRang(sz, rang);
+        std::vector<int> flaechen;
+        for (int p = 0; p < n; ++p) {
+            const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
+            flaechen.push_back(f);
+            ASSERT_EQ(sz.Platz[static_cast<size_t>(f)], p);
+        }
+        std::sort(flaechen.begin(), flaechen.end());
+        for (int f = 0; f < n; ++f) ASSERT_EQ(flaechen[static_cast<size_t>(f)], f);
+        for (int v = 0; v < n; ++v)
+            for (int h : sz.Verdeckt[static_cast<size_t>(v)])
+                if (vorher[static_cast<size_t>(h)] < vorher[static_cast<size_t>(v)]) {
+                    EXPECT_LT(gemalt(h), gemalt(v)) << h << " lies behind " << v;
+                }
+
+        if (fall % 3 != 0) continue;
+        // Without relations the drawing is by rank alone.
+        auto schluessel = [&](int f) {
+            const size_t slot = static_cast<size_t>(sz.Fl[static_cast<size_t>(f)].SteinNr);
+            return std::pair{slot < rang.size() ? rang[slot] : 1 << 30, vorher[static_cast<size_t>(f)]};
+        };
+        for (int p = n - 1; p > 0; --p)
+            EXPECT_LT(schluessel(sz.Folge[static_cast<size_t>(p)].Flaeche), schluessel(sz.Folge[static_cast<size_t>(p - 1)].Flaeche));
+    }
+}
+
 TEST(FlaechenOrdnen, StoneByStoneGivesTheOrderOfAFullSort) {
     SichtUmgebung s;
     Programm& P = s.P;

@@ -236,10 +236,11 @@ Rasterbild QtLeinwand::Abbild() const {
     b.Breite = bild_.width();
     b.Hoehe = bild_.height();
     b.Pixel.resize(static_cast<size_t>(b.Breite) * static_cast<size_t>(b.Hoehe));
-    Farbwert* ziel = b.Pixel.data();
+    // Rows apart, so that the compiler may convert many pixels at once.
     for (int y = 0; y < b.Hoehe; ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(bild_.constScanLine(y));
-        for (int x = 0; x < b.Breite; ++x) *ziel++ = Rgb(qRed(zeile[x]), qGreen(zeile[x]), qBlue(zeile[x]));
+        const QRgb* __restrict zeile = reinterpret_cast<const QRgb*>(bild_.constScanLine(y));
+        Farbwert* __restrict ziel = b.Pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(b.Breite);
+        for (int x = 0; x < b.Breite; ++x) ziel[x] = Rgb(qRed(zeile[x]), qGreen(zeile[x]), qBlue(zeile[x]));
     }
     return b;
 }

@@ -133,11 +133,11 @@ QImage QtBild(const Rasterbild& bild) {
         bild.Pixel.size() < static_cast<size_t>(bild.Breite) * static_cast<size_t>(bild.Hoehe))
         return QImage();
     QImage q(bild.Breite, bild.Hoehe, QImage::Format_RGB32);
-    const Farbwert* quelle = bild.Pixel.data();
+    // Rows apart, so that the compiler may convert many pixels at once.
     for (int y = 0; y < bild.Hoehe; ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(q.scanLine(y));
-        for (int x = 0; x < bild.Breite; ++x, ++quelle)
-            zeile[x] = qRgb(RotVon(*quelle), GruenVon(*quelle), BlauVon(*quelle));
+        const Farbwert* __restrict quelle = bild.Pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(bild.Breite);
+        QRgb* __restrict zeile = reinterpret_cast<QRgb*>(q.scanLine(y));
+        for (int x = 0; x < bild.Breite; ++x) zeile[x] = qRgb(RotVon(quelle[x]), GruenVon(quelle[x]), BlauVon(quelle[x]));
     }
     return q;
 }

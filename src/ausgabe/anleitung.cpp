@@ -16,6 +16,7 @@
 #include "platform/sicheres_schreiben.h"
 #include "programm/palette.h"
 #include "statik/standfestigkeit.h"
+#include "view/ordnung.h"
 #include "view/sicht.h"
 
 namespace q3d {
@@ -68,7 +69,7 @@ struct Palettenordnung {
 };
 
 std::vector<Teilposten> Ordnen(std::vector<Teilposten> t) {
-    const Palettenordnung o;
+    static const Palettenordnung o;  // every step's list is ordered by it
     for (Teilposten& p : t) p.Gruppe = o.Gruppe[static_cast<size_t>(p.Typ)];
     std::stable_sort(t.begin(), t.end(), [&](const Teilposten& a, const Teilposten& b) {
         const int ra = o.Rang[static_cast<size_t>(a.Typ)], rb = o.Rang[static_cast<size_t>(b.Typ)];
@@ -260,22 +261,15 @@ double Deckblatt(Satz& z, const std::vector<Teilposten>& liste, int lagen, size_
 struct Planmass {
     double x = 0, y = 0, breite = 0, hoehe = 0;  // the plan's box on the page, mm
     double massstab = 1;                         // canvas pixels per millimetre of the building
-    std::vector<std::pair<double, double>> teile;  // the middle (x, z) of each part
-    double teilB = 0, teilT = 0;                   // a part's width and depth, mm of the building
+    Planteile teile;
 
-    // The parts that hold a stone of the step: only those are shown.
+    // The parts that hold a stone of the step: only those are shown. A
+    // stone on the border of two parts is shown in the first of them.
     std::vector<size_t> TeileVon(const Programm& P, const Bauschritt& s) const {
-        if (teile.size() <= 1) return {0};
         std::vector<size_t> r;
-        for (size_t t = 0; t < teile.size(); ++t)
-            for (int i : s.Slots) {
-                const Grenzen6& g = P.Bauwerk[static_cast<size_t>(i)].Grenzen;
-                if (std::abs((g.xMin + g.xMax) / 2 - teile[t].first) <= teilB / 2 &&
-                    std::abs((g.zMin + g.zMax) / 2 - teile[t].second) <= teilT / 2) {
-                    r.push_back(t);
-                    break;
-                }
-            }
+        for (int i : s.Slots) r.push_back(teile.TeilVon(P.Bauwerk[static_cast<size_t>(i)].Grenzen));
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
         return r;
     }
 };
@@ -300,11 +294,11 @@ Planmass PlanmassBerechnen(const Programm& P, double x, double y, double breite,
     m.massstab = std::clamp(std::min(wpx / bx, hpx / bz), kleinst, groesst);
     const int nx = std::max(1, static_cast<int>(std::ceil(bx * m.massstab / wpx - 1e-9)));
     const int nz = std::max(1, static_cast<int>(std::ceil(bz * m.massstab / hpx - 1e-9)));
-    m.teilB = bx / nx, m.teilT = bz / nz;
+    m.teile.Breite = bx / nx, m.teile.Tiefe = bz / nz;
     // From the back (the top of the plan) to the front, each row from the left.
     for (int k = 0; k < nz; ++k)
         for (int i = 0; i < nx; ++i)
-            m.teile.emplace_back(g.xMin + (i + 0.5) * bx / nx, g.zMax - (k + 0.5) * bz / nz);
+            m.teile.Mitten.emplace_back(g.xMin + (i + 0.5) * bx / nx, g.zMax - (k + 0.5) * bz / nz);
     return m;
 }
 
@@ -318,7 +312,7 @@ void PlanSetzen(Satz& z, const Planmass& pm, size_t teil, const std::vector<Stei
     P.Lagen.AktuelleLage = lage;
     P.Lagen.LpMassstab = pm.massstab;
     z.d.Zuschnitt(pm.x, pm.y, pm.breite, pm.hoehe);
-    LpPlanZeichnen(P, pm.teile.empty() ? std::nullopt : std::optional(pm.teile[teil]));
+    LpPlanZeichnen(P, pm.teile.Mitten.empty() ? std::nullopt : std::optional(pm.teile.Mitten[teil]));
     z.d.ZuschnittAufheben();
     z.d.Rechteck(pm.x, pm.y, pm.breite, pm.hoehe, std::nullopt, Hellgrau, 0.2);
     P.io.lageplan = fenster;
@@ -374,7 +368,8 @@ void Schrittseite(Satz& z, const Schrittseiten& s, size_t k, size_t teil, long l
     const Bauschritt& b = s.schritte[k];
     const int lagen = P.Lagen.Lagenzahl - 1;
     std::string kopf = Schrittkopf(b, lagen);
-    if (s.plan.teile.size() > 1) kopf += " · Planteil " + std::to_string(teil + 1) + " von " + std::to_string(s.plan.teile.size());
+    const size_t teile = s.plan.teile.Mitten.size();
+    if (teile > 1) kopf += " · Planteil " + std::to_string(teil + 1) + " von " + std::to_string(teile);
     const Schriftart gross{18, true, Schwarz};
     z.Text(Rand, 24, kopf, gross);
     if (!z.zeichnen) return;
@@ -401,6 +396,20 @@ void Schrittseite(Satz& z, const Schrittseiten& s, size_t k, size_t teil, long l
                                          " (hervorgehoben)", {9, false, Grau});
 }
 
+// The callouts and the plan's box as the steps need them.
+Schrittseiten Schrittmasse(Satz& zaehlen, const std::vector<Bauschritt>& schritte) {
+    const Programm& P = zaehlen.P;
+    Schrittseiten s{schritte, {}, 0, false, 0};
+    for (const Bauschritt& b : schritte) {
+        s.ausrufHoehe = std::max(s.ausrufHoehe, Ausruf(zaehlen, Schrittliste(P, b), 0, false));
+        s.warnungen = s.warnungen || !b.Warnsteine.empty();
+        s.alle += static_cast<long long>(b.Slots.size());
+    }
+    const double planOben = 29 + s.ausrufHoehe + 2 + (s.warnungen ? 6 : 0);
+    s.plan = PlanmassBerechnen(P, Rand, planOben, zaehlen.Breite(), zaehlen.Unten() - DanachH - 9 - planOben);
+    return s;
+}
+
 // The whole document: counted first (zeichnen false), then set.
 void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& s) {
     const int lagen = z.P.Lagen.Lagenzahl - 1;
@@ -409,16 +418,22 @@ void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& 
     Bfl& sz = P.Sicht.SzBau;
     if (z.zeichnen && !s.schritte.empty()) {
         // The pictures after the steps at about 170 dots per inch of their
-        // place on the page, ordered once more at that size; each is the
-        // one before with the step's neighbourhood painted again.
+        // place on the page, ordered once more at that size, each step's
+        // stones as early as their place allows; each picture is the one
+        // before with the step's stones painted over it.
         Leinwand& bau = *P.io.bau;
         const double f = std::min(1.0, DanachBreite / std::max(1, bau.Breite()));
         bau.Groesse(static_cast<int>(std::lround(bau.Breite() * f)), static_cast<int>(std::lround(bau.Hoehe() * f)));
         sz.Matrix = BauEingepasst(P, bau.Breite(), bau.Hoehe());
         BauSzeneAufbauen(P);
         FlaechenOrdnen(P, sz, 0);
+        std::vector<int> rang(P.Bauwerk.size(), static_cast<int>(s.schritte.size()));
+        for (size_t k = 0; k < s.schritte.size(); ++k)
+            for (int i : s.schritte[k].Slots) rang[static_cast<size_t>(i)] = static_cast<int>(k);
+        FolgeNachRang(sz, rang);
         BildLoeschen(sz);
     }
+    const std::optional<Teilbilder> teilbilder = z.zeichnen ? std::optional<Teilbilder>(sz) : std::nullopt;
     long long bisher = 0;
     for (size_t k = 0; k < s.schritte.size() && !z.abgebrochen; ++k) {
         const Bauschritt& b = s.schritte[k];
@@ -431,7 +446,7 @@ void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& 
             rollen = SchrittRollen(P, s.schritte, k);
             std::vector<int> geaendert = b.Slots;
             if (k > 0) geaendert.insert(geaendert.end(), s.schritte[k - 1].Slots.begin(), s.schritte[k - 1].Slots.end());
-            FlaechenNachtragen(P, sz, rollen, geaendert);
+            teilbilder->Nachtragen(P, sz, rollen, geaendert);
             danach = P.io.bau->Abbild();
         }
         for (size_t t : s.plan.TeileVon(P, b)) {
@@ -501,26 +516,22 @@ bool Anleitung(Programm& P, Dokument& d, Seitenformat format, const std::vector<
     FlaechenOrdnen(P, sz, 0);
 
     const std::vector<Teilposten> liste = Gesamtliste(P);
+    std::vector<int> listenSeiten;
+    Satz zaehlen{P, d, Papier(format), P.Titel};
+    zaehlen.zeichnen = false;
+    zaehlen.listenSeiten = &listenSeiten;
     std::vector<Bauschritt> schritte;
     if (gegeben) {
         schritte = *gegeben;
     } else {
         schritte = BauschritteBilden(P, P.Anleitung.Schrittgroesse);
+        // A building too large for one plan per page: each step keeps to
+        // one part of the plan, and so to one page.
+        const Planmass plan = Schrittmasse(zaehlen, schritte).plan;
+        if (plan.teile.Mitten.size() > 1) schritte = BauschritteBilden(P, P.Anleitung.Schrittgroesse, plan.teile);
         if (P.Anleitung.Standfestigkeit) StuetzenFinden(P, schritte);
     }
-    std::vector<int> listenSeiten;
-    Satz zaehlen{P, d, Papier(format), P.Titel};
-    zaehlen.zeichnen = false;
-    zaehlen.listenSeiten = &listenSeiten;
-    Schrittseiten s{schritte, {}, 0, false, 0};
-    for (const Bauschritt& b : schritte) {
-        s.ausrufHoehe = std::max(s.ausrufHoehe, Ausruf(zaehlen, Schrittliste(P, b), 0, false));
-        s.warnungen = s.warnungen || !b.Warnsteine.empty();
-        s.alle += static_cast<long long>(b.Slots.size());
-    }
-    const double planOben = 29 + s.ausrufHoehe + 2 + (s.warnungen ? 6 : 0);
-    s.plan = PlanmassBerechnen(P, Rand, planOben, zaehlen.Breite(), zaehlen.Unten() - DanachH - 9 - planOben);
-
+    const Schrittseiten s = Schrittmasse(zaehlen, schritte);
     Setzen(zaehlen, liste, s);
     Satz z{P, d, Papier(format), P.Titel, zaehlen.seite};
     z.listenSeiten = &listenSeiten;

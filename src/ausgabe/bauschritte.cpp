@@ -16,7 +16,19 @@ constexpr double Reihentiefe = 100;
 
 }  // namespace
 
-std::vector<Bauschritt> BauschritteBilden(const Programm& P, int schrittgroesse) {
+bool Planteile::Haelt(size_t t, const Grenzen6& g) const {
+    if (Mitten.size() <= 1) return true;
+    return std::abs((g.xMin + g.xMax) / 2 - Mitten[t].first) <= Breite / 2 &&
+           std::abs((g.zMin + g.zMax) / 2 - Mitten[t].second) <= Tiefe / 2;
+}
+
+size_t Planteile::TeilVon(const Grenzen6& g) const {
+    for (size_t t = 0; t < Mitten.size(); ++t)
+        if (Haelt(t, g)) return t;
+    return 0;
+}
+
+std::vector<Bauschritt> BauschritteBilden(const Programm& P, int schrittgroesse, const Planteile& teile) {
     const int lagen = std::max(0, P.Lagen.Lagenzahl - 1);
     const size_t groesse = static_cast<size_t>(std::max(1, schrittgroesse));
     std::vector<std::vector<int>> jeLage(static_cast<size_t>(lagen));
@@ -41,20 +53,32 @@ std::vector<Bauschritt> BauschritteBilden(const Programm& P, int schrittgroesse)
             return (g.xMin + g.xMax) / 2;
         };
         auto tiefe = [&](int i) { return P.Bauwerk[static_cast<size_t>(i)].Grenzen.zMax; };
+        auto teil = [&](int i) { return teile.TeilVon(P.Bauwerk[static_cast<size_t>(i)].Grenzen); };
         std::stable_sort(steine.begin(), steine.end(), [&](int a, int b) {
+            const size_t ta = teil(a), tb = teil(b);
             const double ra = reihe(a), rb = reihe(b), la = links(a), lb = links(b);
-            return ra != rb ? ra < rb : la != lb ? la < lb : tiefe(a) > tiefe(b);
+            return ta != tb ? ta < tb : ra != rb ? ra < rb : la != lb ? la < lb : tiefe(a) > tiefe(b);
         });
-        // As many steps as needed, of nearly equal size.
-        const size_t n = steine.size(), anzahl = (n + groesse - 1) / groesse;
-        for (size_t t = 0; t < anzahl; ++t) {
-            Bauschritt s;
-            s.Lage = k;
-            s.Nummer = static_cast<int>(t + 1);
-            s.Anzahl = static_cast<int>(anzahl);
-            s.Slots.assign(steine.begin() + static_cast<std::ptrdiff_t>(t * n / anzahl),
-                           steine.begin() + static_cast<std::ptrdiff_t>((t + 1) * n / anzahl));
-            schritte.push_back(std::move(s));
+        // Each part's stones in as many steps as needed, of nearly equal size.
+        const size_t ersterSchritt = schritte.size();
+        for (auto anfang = steine.begin(); anfang != steine.end();) {
+            const size_t t = teil(*anfang);
+            const auto ende = std::find_if(anfang, steine.end(), [&](int i) { return teil(i) != t; });
+            const size_t n = static_cast<size_t>(ende - anfang), anzahl = (n + groesse - 1) / groesse;
+            for (size_t j = 0; j < anzahl; ++j) {
+                Bauschritt s;
+                s.Lage = k;
+                s.Slots.assign(anfang + static_cast<std::ptrdiff_t>(j * n / anzahl),
+                               anfang + static_cast<std::ptrdiff_t>((j + 1) * n / anzahl));
+                schritte.push_back(std::move(s));
+            }
+            anfang = ende;
+        }
+        const int anzahl = static_cast<int>(schritte.size() - ersterSchritt);
+        for (int j = 0; j < anzahl; ++j) {
+            Bauschritt& s = schritte[ersterSchritt + static_cast<size_t>(j)];
+            s.Nummer = j + 1;
+            s.Anzahl = anzahl;
         }
     }
     return schritte;

@@ -4,6 +4,7 @@
 // right.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "programm/programm.h"
@@ -20,9 +21,22 @@ struct Bauschritt {
     std::vector<int> Warnsteine;
 };
 
+// The parts a layer plan is split into when the building is too large for
+// one plan on a page: boxes side by side over the ground, from the back
+// row to the front, each row from the left. Without parts the plan is one.
+struct Planteile {
+    std::vector<std::pair<double, double>> Mitten;  // the middle (x, z) of each part
+    double Breite = 0, Tiefe = 0;                   // of one part, mm of the building
+    // Does part t hold the middle of the stone with box g? A middle on the
+    // border of two parts is in both.
+    bool Haelt(size_t t, const Grenzen6& g) const;
+    size_t TeilVon(const Grenzen6& g) const;  // the first part that holds it
+};
+
 // The layers as they stand (LagenAuffrischen first). A layer without
-// stones gives no step.
-std::vector<Bauschritt> BauschritteBilden(const Programm& P, int schrittgroesse);
+// stones gives no step. With parts, a step keeps to one of them, so that
+// its page shows one part of the plan; the parts come in their order.
+std::vector<Bauschritt> BauschritteBilden(const Programm& P, int schrittgroesse, const Planteile& teile = {});
 
 // Per slot what the pictures of step k show: the steps before it pale, its
 // own stones in their colours, the steps after it not at all.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <queue>
+#include <utility>
 
 #include "view/sicht.h"
 
@@ -480,6 +482,54 @@ bool RundenNachtragen(Programm& P, Bfl& sz, int erste) {
     NachRundenOrdnen(sz, anzahl, std::vector<char>(anzahl.size(), 0), {});
     sz.RundenStand = n;
     return true;
+}
+
+void FolgeNachRang(Bfl& sz, const std::vector<int>& rang) {
+    const int n = sz.AnzFl;
+    auto inSzene = [n](int g) { return g >= 0 && g < n; };
+    // A face is drawn after the faces it covers; only the relations that the
+    // present order keeps count, which leaves out those of a cycle.
+    auto gilt = [&](int hinten, int vorn) {
+        return inSzene(hinten) && sz.Platz[static_cast<size_t>(hinten)] > sz.Platz[static_cast<size_t>(vorn)];
+    };
+    Ex offen(static_cast<size_t>(n), 0);     // per face: the faces it covers not yet drawn
+    Ex anfang(static_cast<size_t>(n) + 1, 0);  // per face: where its covering faces begin in davor
+    for (int v = 0; v < n; ++v)
+        for (int h : sz.Verdeckt[static_cast<size_t>(v)])
+            if (gilt(h, v)) {
+                ++offen[static_cast<size_t>(v)];
+                ++anfang[static_cast<size_t>(h) + 1];
+            }
+    for (int f = 0; f < n; ++f) anfang[static_cast<size_t>(f) + 1] += anfang[static_cast<size_t>(f)];
+    Ex davor(static_cast<size_t>(anfang.back()));
+    Ex frei(anfang.begin(), anfang.end() - 1);
+    for (int v = 0; v < n; ++v)
+        for (int h : sz.Verdeckt[static_cast<size_t>(v)])
+            if (gilt(h, v)) davor[static_cast<size_t>(frei[static_cast<size_t>(h)]++)] = v;
+
+    // The smallest rank first, ties in the present drawing order.
+    using Schluessel = std::pair<int, int>;  // rank, present place in the drawing
+    auto schluessel = [&](int f) {
+        const size_t slot = static_cast<size_t>(sz.Fl[static_cast<size_t>(f)].SteinNr);
+        return Schluessel{slot < rang.size() ? rang[slot] : std::numeric_limits<int>::max(),
+                          n - 1 - sz.Platz[static_cast<size_t>(f)]};
+    };
+    std::priority_queue<std::pair<Schluessel, int>, std::vector<std::pair<Schluessel, int>>, std::greater<>> bereit;
+    for (int f = 0; f < n; ++f)
+        if (offen[static_cast<size_t>(f)] == 0) bereit.push({schluessel(f), f});
+    std::vector<FolgeEintrag> folge(static_cast<size_t>(n));
+    for (int gemalt = 0; !bereit.empty(); ++gemalt) {
+        const int f = bereit.top().second;
+        bereit.pop();
+        folge[static_cast<size_t>(n - 1 - gemalt)] = sz.Folge[static_cast<size_t>(sz.Platz[static_cast<size_t>(f)])];
+        for (Ex::size_type k = static_cast<size_t>(anfang[static_cast<size_t>(f)]);
+             k < static_cast<size_t>(anfang[static_cast<size_t>(f) + 1]); ++k)
+            if (--offen[static_cast<size_t>(davor[k])] == 0) bereit.push({schluessel(davor[k]), davor[k]});
+    }
+    for (int p = 0; p < n; ++p) {
+        sz.Folge[static_cast<size_t>(p)] = folge[static_cast<size_t>(p)];
+        sz.Platz[static_cast<size_t>(folge[static_cast<size_t>(p)].Flaeche)] = p;
+    }
 }
 
 bool PunktInFlaeche(const Area& a, int x, int y) {

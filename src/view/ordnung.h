@@ -41,6 +41,15 @@ void VerdeckungEintragen(Programm& P, Bfl& sz, int hinten, int vorn);
 // Sorts Folge of sz from the recorded relations, front-most first.
 void TopoSortieren(Programm& P, Bfl& sz);
 
+// Another drawing order of the same faces for pictures of a building that
+// grows: among the faces free to be drawn, those of stones of a lower rank
+// (rang per slot of Bauwerk; slots beyond it last) first, each relation
+// kept that the present order keeps. The stones of a step then come after
+// those built before them wherever nothing in front forces otherwise, so
+// that few faces lie over a step in the drawing and need painting again
+// when the step comes in.
+void FolgeNachRang(Bfl& sz, const std::vector<int>& rang);
+
 // The same order after faces erste..AnzFl-1 were added, when the last sort
 // of the faces before them met no cycle: only the faces that the new ones
 // cover, directly or through others, are counted again. Reads the relations

@@ -62,12 +62,26 @@ void SzeneZeichnen(Programm& P, Bfl& sz);
 // background, title or mark and no stone darker for being marked: a
 // picture of part of the building from one ordering of the whole.
 void FlaechenTeilZeichnen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen);
-// The same picture for rollen, made from the picture of sz.Bild as it
-// stands, which showed the roles before: only the stones `steine` have
-// other roles now. Only the cells their faces reach are painted again,
-// with every face there, so that a picture of each step of a building
-// costs what that step's neighbourhood costs.
-void FlaechenNachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen, const std::vector<int>& steine);
+// Pictures of parts of the building, one after the other, each made from
+// the picture of sz.Bild as it stands, which showed the roles before: only
+// the stones `steine` have other roles now. When none of them goes away,
+// their faces are painted over the picture, and every face drawn after
+// them that reaches their cells; else those cells are painted anew with
+// every face there. A picture of each step of a building then costs what
+// that step's stones and the faces over them cost. Made after the
+// ordering, for as long as it stands.
+class Teilbilder {
+public:
+    explicit Teilbilder(const Bfl& sz);
+    // The same picture for rollen as FlaechenTeilZeichnen gives.
+    void Nachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen, const std::vector<int>& steine) const;
+
+private:
+    // By place in the drawing, the first drawn first: face and slot.
+    std::vector<std::int32_t> flaeche_, stein_;
+    // Per slot, the places of its faces, from anfang_[slot] to anfang_[slot + 1].
+    std::vector<std::int32_t> anfang_, plaetze_;
+};
 // A colour mixed with white: what a pale stone is drawn in.
 Farbwert Blass(Farbwert c);
 // Draws the building view after the faces from ersteNeueFlaeche on were

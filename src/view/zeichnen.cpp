@@ -104,13 +104,13 @@ struct Zellbereich {
     std::int16_t s0 = 0, s1 = -1, z0 = 0, z1 = -1;
 };
 
-// Cells of 16 x 16 pixels over an image, marked for redrawing.
+// Cells of 16 x 16 pixels (or of the size given) over an image, marked
+// for redrawing.
 class Zellbild {
 public:
-    static constexpr int Groesse = 16;
-    Zellbild(int breite, int hoehe)
-        : breite_(breite), hoehe_(hoehe), spalten_((breite + Groesse - 1) / Groesse),
-          zeilen_((hoehe + Groesse - 1) / Groesse), markiert_(static_cast<size_t>(spalten_ * zeilen_), 0) {}
+    Zellbild(int breite, int hoehe, int groesse = 16)
+        : groesse_(groesse), breite_(breite), hoehe_(hoehe), spalten_((breite + groesse_ - 1) / groesse_),
+          zeilen_((hoehe + groesse_ - 1) / groesse_), markiert_(static_cast<size_t>(spalten_ * zeilen_), 0) {}
 
     // The cells that face a can colour: its polygon's box, one pixel more
     // on every side (an outline may reach one pixel right of and below the
@@ -119,8 +119,8 @@ public:
         const int x0 = std::max(r.x0 - 1, 0), y0 = std::max(r.y0 - 1, 0);
         const int x1 = std::min(r.x1 + 1, breite_ - 1), y1 = std::min(r.y1 + 1, hoehe_ - 1);
         if (x0 > x1 || y0 > y1) return {};
-        return {static_cast<std::int16_t>(x0 / Groesse), static_cast<std::int16_t>(x1 / Groesse),
-                static_cast<std::int16_t>(y0 / Groesse), static_cast<std::int16_t>(y1 / Groesse)};
+        return {static_cast<std::int16_t>(x0 / groesse_), static_cast<std::int16_t>(x1 / groesse_),
+                static_cast<std::int16_t>(y0 / groesse_), static_cast<std::int16_t>(y1 / groesse_)};
     }
     void Markieren(const Zellbereich& b) {
         for (int s = b.s0; s <= b.s1; ++s)
@@ -163,8 +163,8 @@ public:
                 }
                 int e = s;
                 while (e + 1 < spalten_ && markiert_[Nummer(e + 1, z)]) ++e;
-                const Bildrechteck neu{s * Groesse, z * Groesse, std::min((e + 1) * Groesse, breite_),
-                                       std::min((z + 1) * Groesse, hoehe_)};
+                const Bildrechteck neu{s * groesse_, z * groesse_, std::min((e + 1) * groesse_, breite_),
+                                       std::min((z + 1) * groesse_, hoehe_)};
                 const auto alt = std::find_if(offen.begin(), offen.end(),
                                               [&](size_t k) { return r[k].x1 == neu.x1 && r[k].x2 == neu.x2; });
                 if (alt != offen.end()) {
@@ -182,6 +182,7 @@ public:
     }
 
 private:
+    int groesse_;
     int breite_, hoehe_, spalten_, zeilen_;
     std::vector<char> markiert_;
     Zellbereich huelle_;  // the box of the marked cells; empty while none is
@@ -344,32 +345,70 @@ void FlaechenTeilZeichnen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& r
     }
 }
 
-void FlaechenNachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen, const std::vector<int>& steine) {
+Teilbilder::Teilbilder(const Bfl& sz) {
+    const size_t n = static_cast<size_t>(sz.AnzFl);
+    flaeche_.resize(n);
+    stein_.resize(n);
+    std::int32_t steine = 0;
+    for (size_t q = 0; q < n; ++q) {
+        flaeche_[q] = sz.Folge[n - 1 - q].Flaeche;
+        stein_[q] = sz.Fl[static_cast<size_t>(flaeche_[q])].SteinNr;
+        steine = std::max(steine, stein_[q] + 1);
+    }
+    anfang_.assign(static_cast<size_t>(steine) + 1, 0);
+    for (std::int32_t slot : stein_)
+        if (slot >= 0) ++anfang_[static_cast<size_t>(slot) + 1];
+    for (size_t i = 1; i < anfang_.size(); ++i) anfang_[i] += anfang_[i - 1];
+    plaetze_.resize(static_cast<size_t>(anfang_.back()));
+    std::vector<std::int32_t> frei(anfang_.begin(), anfang_.end() - 1);
+    for (size_t q = 0; q < n; ++q)
+        if (stein_[q] >= 0) plaetze_[static_cast<size_t>(frei[static_cast<size_t>(stein_[q])]++)] = static_cast<std::int32_t>(q);
+}
+
+void Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen,
+                            const std::vector<int>& steine) const {
     Leinwand& bild = *sz.Bild;
-    std::vector<char> geaendert(P.Bauwerk.size(), 0);
-    for (int i : steine)
-        if (i >= 0 && static_cast<size_t>(i) < geaendert.size()) geaendert[static_cast<size_t>(i)] = 1;
-    auto rolle = [&](const Area& a) {
-        const size_t slot = static_cast<size_t>(a.SteinNr);
-        return slot < rollen.size() ? rollen[slot] : Steinrolle::Voll;
+    auto rolle = [&](std::int32_t slot) {
+        return slot >= 0 && static_cast<size_t>(slot) < rollen.size() ? rollen[static_cast<size_t>(slot)] : Steinrolle::Voll;
     };
-    Zellbild zellen(bild.Breite(), bild.Hoehe());
-    for (int f = 0; f < sz.AnzFl; ++f) {
-        const size_t slot = static_cast<size_t>(sz.Fl[static_cast<size_t>(f)].SteinNr);
-        if (slot < geaendert.size() && geaendert[slot]) zellen.Markieren(zellen.Spur(sz.Pixelbox[static_cast<size_t>(f)]));
+    std::vector<char> geaendert(anfang_.size(), 0);
+    Zellbild zellen(bild.Breite(), bild.Hoehe(), 8);
+    // A stone that is taken away leaves a hole that only the faces behind
+    // it can fill; stones that come in or change colour cover their own
+    // pixels, whatever lay below them.
+    bool weg = false;
+    size_t erster = flaeche_.size();  // the first changed face in the drawing
+    for (int i : steine) {
+        if (i < 0 || static_cast<size_t>(i) + 1 >= anfang_.size()) continue;
+        geaendert[static_cast<size_t>(i)] = 1;
+        weg = weg || rolle(i) == Steinrolle::Weg;
+        for (auto k = static_cast<size_t>(anfang_[static_cast<size_t>(i)]); k < static_cast<size_t>(anfang_[static_cast<size_t>(i) + 1]); ++k) {
+            const auto q = static_cast<size_t>(plaetze_[k]);
+            erster = std::min(erster, q);
+            zellen.Markieren(zellen.Spur(sz.Pixelbox[static_cast<size_t>(flaeche_[q])]));
+        }
     }
     const std::vector<Bildrechteck> rechtecke = zellen.Rechtecke();
     if (rechtecke.empty()) return;
     const bool begrenzt = bild.Ausschnitt(rechtecke);
-    BildLoeschen(sz);
-    // The packed boxes first: most faces reach none of the cells, and then
-    // the face itself is not read.
-    for (int p = sz.AnzFl - 1; p >= 0; --p) {
-        const int f = sz.Folge[static_cast<size_t>(p)].Flaeche;
-        if (begrenzt && !zellen.Beruehrt(zellen.Spur(sz.Pixelbox[static_cast<size_t>(f)]))) continue;
-        Area& a = sz.Fl[static_cast<size_t>(f)];
-        const Steinrolle r = rolle(a);
-        if (r != Steinrolle::Weg) FlaecheMalen(P, sz, a, false, r == Steinrolle::Blass);
+    // Without a hole, the picture stays right below the first changed face:
+    // from there on, the changed faces are painted over it, and every later
+    // face that reaches their cells over them. With one, or without a clip,
+    // the cells are painted anew from the background.
+    const bool darueber = begrenzt && !weg;
+    if (!darueber) {
+        BildLoeschen(sz);
+        erster = 0;
+    }
+    for (size_t q = erster; q < flaeche_.size(); ++q) {
+        const std::int32_t slot = stein_[q];
+        const Steinrolle r = rolle(slot);
+        if (r == Steinrolle::Weg) continue;
+        const bool selbst = slot >= 0 && geaendert[static_cast<size_t>(slot)];
+        // The packed boxes first: most faces reach none of the cells, and
+        // then the face itself is not read.
+        if (!selbst && begrenzt && !zellen.Beruehrt(zellen.Spur(sz.Pixelbox[static_cast<size_t>(flaeche_[q])]))) continue;
+        FlaecheMalen(P, sz, sz.Fl[static_cast<size_t>(flaeche_[q])], false, r == Steinrolle::Blass);
     }
     if (begrenzt) bild.AusschnittAufheben();
 }

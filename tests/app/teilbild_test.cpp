@@ -11,23 +11,31 @@
 #include "app/anwendung.h"
 #include "app/bildvergleich.h"
 #include "app/qt_leinwand.h"
+#include "ausgabe/bauschritte.h"
 #include "fenster/hauptfenster.h"
 #include "model/setzen.h"
 #include "support/doubles.h"
+#include "view/ordnung.h"
 #include "view/sicht.h"
 
 using namespace q3d;
 
 namespace {
 
-// The Qt canvas, counting the drawings limited to part of the picture.
+// The Qt canvas, counting the drawings limited to part of the picture and
+// the polygons painted.
 class ZaehlendeLeinwand : public app::QtLeinwand {
 public:
     using QtLeinwand::QtLeinwand;
     int begrenzt = 0;
+    long vielecke = 0;
     bool Ausschnitt(const std::vector<Bildrechteck>& r) override {
         ++begrenzt;
         return QtLeinwand::Ausschnitt(r);
+    }
+    void Polygon(const std::vector<Bildpunkt>& p) override {
+        ++vielecke;
+        QtLeinwand::Polygon(p);
     }
 };
 
@@ -63,6 +71,22 @@ std::optional<QPoint> PunktAuf(Programm& P, int f) {
     if (p.x() < 0 || p.y() < 0 || p.x() >= BauBreite || p.y() >= BauHoehe) return std::nullopt;
     if (FlaecheAmPunkt(P, P.Sicht.SzBau, p.x(), p.y()) < 0) return std::nullopt;
     return p;
+}
+
+// n stones placed one on another by clicks on faces of the building.
+void Bauen(QtProgramm& q, int n, std::mt19937& zufall) {
+    Programm& P = q.P;
+    const std::vector<std::string> steine = {"1", "4", "6", "15", "21", "208", "212", "95", "181", "316", "2"};
+    auto eins = [&](int k) { return std::uniform_int_distribution<int>(0, k - 1)(zufall); };
+    BSteineClick(P, "4");
+    SteinSetzen(P, 200, 420);
+    while (P.AnzSteine < n) {
+        P.AktFarbe = static_cast<std::uint8_t>(eins(4));
+        BSteineClick(P, steine[static_cast<size_t>(eins(static_cast<int>(steine.size())))]);
+        if (eins(3) == 0) RefEckeWeiter(P);
+        if (const std::optional<QPoint> klick = PunktAuf(P, eins(P.Sicht.SzBau.AnzFl)))
+            SteinSetzen(P, klick->x(), klick->y());
+    }
 }
 
 }  // namespace
@@ -146,6 +170,75 @@ private slots:
         // that put old faces into another order.
         QVERIFY2(teilweise > gesetzt / 2, qPrintable(QString::number(teilweise)));
         QVERIFY2(umgestellt > 0, qPrintable(QString::number(umgestellt)));
+    }
+
+    // The pictures after the steps of the instructions, each painted over
+    // the one before, equal the complete drawing of the building so far;
+    // so does a step taken back, which must fill the hole from behind.
+    void EveryStepPictureIsTheCompletePictureOfTheBuildingSoFar_data() {
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("plain screen") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
+    void EveryStepPictureIsTheCompletePictureOfTheBuildingSoFar() {
+        QFETCH(double, faktor);
+        QtProgramm q(faktor);
+        Programm& P = q.P;
+        Bfl& sz = P.Sicht.SzBau;
+        std::mt19937 zufall(77);
+        Bauen(q, 90, zufall);
+        // Steps of seven stones from the bottom up.
+        std::vector<int> unten;
+        for (int i = 1; i <= P.AnzSteine; ++i) unten.push_back(i);
+        std::stable_sort(unten.begin(), unten.end(), [&](int a, int b) {
+            return P.Bauwerk[static_cast<size_t>(a)].Grenzen.yMin < P.Bauwerk[static_cast<size_t>(b)].Grenzen.yMin;
+        });
+        std::vector<Bauschritt> schritte;
+        for (size_t k = 0; k < unten.size(); k += 7)
+            schritte.push_back({1, 1, 1, {unten.begin() + static_cast<std::ptrdiff_t>(k),
+                                          unten.begin() + static_cast<std::ptrdiff_t>(std::min(k + 7, unten.size()))}, {}});
+        std::vector<int> rang(P.Bauwerk.size(), static_cast<int>(schritte.size()));
+        for (size_t k = 0; k < schritte.size(); ++k)
+            for (int i : schritte[k].Slots) rang[static_cast<size_t>(i)] = static_cast<int>(k);
+        FolgeNachRang(sz, rang);
+        const Teilbilder teilbilder(sz);
+
+        auto vergleichen = [&](const std::vector<Steinrolle>& rollen, const QString& was) {
+            const QImage teil = q.bau.Bild().copy();
+            BildLoeschen(sz);
+            FlaechenTeilZeichnen(P, sz, rollen);
+            const QString abweichung = test::Abweichung(teil, q.bau.Bild(), QStringLiteral("schritt"));
+            QVERIFY2(abweichung.isEmpty(), qPrintable(was + QStringLiteral(" differs: ") + abweichung));
+        };
+        BildLoeschen(sz);
+        const int begrenzt = q.bau.begrenzt;
+        long nachgetragen = 0, ganz = 0;
+        for (size_t k = 0; k < schritte.size(); ++k) {
+            const std::vector<Steinrolle> rollen = SchrittRollen(P, schritte, k);
+            std::vector<int> geaendert = schritte[k].Slots;
+            if (k > 0) geaendert.insert(geaendert.end(), schritte[k - 1].Slots.begin(), schritte[k - 1].Slots.end());
+            const long vorher = q.bau.vielecke;
+            teilbilder.Nachtragen(P, sz, rollen, geaendert);
+            nachgetragen += q.bau.vielecke - vorher;
+            const long ganzVorher = q.bau.vielecke;
+            vergleichen(rollen, QStringLiteral("step %1").arg(k));
+            ganz += q.bau.vielecke - ganzVorher;
+        }
+        QCOMPARE(q.bau.begrenzt - begrenzt, static_cast<int>(schritte.size()));
+        // Each picture paints about its two steps' faces, under half of what
+        // a complete drawing of each step paints.
+        QVERIFY2(nachgetragen * 2 < ganz, qPrintable(QStringLiteral("%1 of %2").arg(nachgetragen).arg(ganz)));
+
+        // A step taken back: its stones go, the step before is in colour again.
+        const size_t k = schritte.size() / 2;
+        teilbilder.Nachtragen(P, sz, SchrittRollen(P, schritte, k), schritte[k].Slots);
+        std::vector<int> geaendert = schritte[k].Slots;
+        geaendert.insert(geaendert.end(), schritte[k - 1].Slots.begin(), schritte[k - 1].Slots.end());
+        BildLoeschen(sz);
+        FlaechenTeilZeichnen(P, sz, SchrittRollen(P, schritte, k));
+        teilbilder.Nachtragen(P, sz, SchrittRollen(P, schritte, k - 1), geaendert);
+        vergleichen(SchrittRollen(P, schritte, k - 1), QStringLiteral("the step taken back"));
     }
 };
 
