@@ -96,6 +96,23 @@ TEST(LagenPlan, TakesTheStonesOfTheLayerAndThoseReachingUpIntoIt) {
     EXPECT_EQ(Slots(P), (std::vector<int>{20, 40, 51}));
 }
 
+// The top layer of a tower taller than a metre: its stones are its own,
+// named in its plan, as in every layer below it.
+TEST(LagenPlan, TheTopLayerOfATallBuildingHoldsItsStones) {
+    Umgebung u;
+    Programm& P = Start(u);
+    for (int k = 0; k < 48; ++k) Setzen(P, "1", 0, 25.0 * k, 0);
+    Setzen(P, "1", 30, 25.0 * 47, 0);
+    BauNeuAufbauen(P);
+    LageneinteilungErneuern(P);
+    ASSERT_EQ(P.Lagen.Lagenzahl - 1, 48);
+    ASSERT_GT(P.Lagen.Lagentabelle[47].Hoehe, 1000);
+
+    Zeigen(u, 48);
+    EXPECT_EQ(Slots(P), (std::vector<int>{470, 481, 491})) << "the cube below and the two on top";
+    EXPECT_EQ(Texte(Namen(u.lageplan)), (std::vector<std::string>{"1", "1"}));
+}
+
 TEST(LagenPlan, MarkedStonesAreShadedAtHalfRange) {
     Umgebung u;
     Programm& P = Start(u);
@@ -106,7 +123,8 @@ TEST(LagenPlan, MarkedStonesAreShadedAtHalfRange) {
     EXPECT_EQ(u.lageplan.polygonFarben[0], FarbeBerechnen(0, 0.5, 25.0 * 15 / 800));
 }
 
-TEST(LagenPlan, TheTopLayerEndsAThousandAboveTheBase) {
+// The top layer has no upper bound: a stone a metre above the base is in it.
+TEST(LagenPlan, TheTopLayerHasNoUpperBound) {
     Umgebung u;
     Programm& P = Start(u);
     Setzen(P, "1", 0, 0, 0);
@@ -115,7 +133,7 @@ TEST(LagenPlan, TheTopLayerEndsAThousandAboveTheBase) {
     BauNeuAufbauen(P);
     P.Lagen.Lagenzahl = 2;  // one layer from 0
     Zeigen(u, 1);
-    EXPECT_EQ(Slots(P), (std::vector<int>{11, 21}));
+    EXPECT_EQ(Slots(P), (std::vector<int>{11, 21, 31}));
 }
 
 TEST(LagenPlan, SlopedFacesAreDrawnInSlicesAndWhiteBelowTheLayer) {

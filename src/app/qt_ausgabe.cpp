@@ -151,9 +151,10 @@ void QtDokument::Text(double x, double y, const std::string& text, const Schrift
     maler_.setFont(f);
     maler_.setPen(QFarbe(s.Farbe));
     double links = Punkte(x);
-    const double breite = QFontMetricsF(f, Geraet()).horizontalAdvance(t);
-    if (a == Ausrichtung::Mitte) links -= breite / 2;
-    if (a == Ausrichtung::Rechts) links -= breite;
+    if (a != Ausrichtung::Links) {
+        const double breite = QFontMetricsF(f, Geraet()).horizontalAdvance(t);
+        links -= a == Ausrichtung::Mitte ? breite / 2 : breite;
+    }
     maler_.drawText(QPointF(links, Punkte(y)), t);
 }
 

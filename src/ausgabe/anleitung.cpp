@@ -207,16 +207,53 @@ double ListeSetzen(Satz& z, const std::vector<Teilposten>& liste, double y) {
     return y + ZeileHoehe;
 }
 
+// The building view white, without the black rim the screen draws round
+// it: the page frames its pictures itself.
+void Leeren(Bfl& sz) {
+    sz.Bild->StiftSolide(false);
+    BildLoeschen(sz);
+}
+
 // The whole building as a picture.
 Rasterbild Ansicht(Programm& P) {
-    BildLoeschen(P.Sicht.SzBau);
+    Leeren(P.Sicht.SzBau);
     FlaechenTeilZeichnen(P, P.Sicht.SzBau, {});
     return P.io.bau->Abbild();
 }
 
+// The picture in its frame on the page, without its white margins: the
+// paper is white there as well, and the picture of an early step is mostly
+// margin that would only cost compressing and storing.
 void BildSetzen(Satz& z, const Rasterbild& b, double x, double y, double breite, double hoehe) {
     if (!z.zeichnen) return;
-    z.d.Bild(b, x, y, breite, hoehe);
+    const auto weiss = [&](int px, int py) {
+        return b.Pixel[static_cast<size_t>(py) * static_cast<size_t>(b.Breite) + static_cast<size_t>(px)] == Weiss;
+    };
+    const auto zeileWeiss = [&](int py) {
+        for (int px = 0; px < b.Breite; ++px)
+            if (!weiss(px, py)) return false;
+        return true;
+    };
+    int oben = 0, unten = b.Hoehe;
+    while (oben < unten && zeileWeiss(oben)) ++oben;
+    while (unten > oben && zeileWeiss(unten - 1)) --unten;
+    int links = b.Breite, rechts = 0;
+    for (int py = oben; py < unten; ++py) {
+        int l = 0, r = b.Breite;
+        while (l < links && weiss(l, py)) ++l;
+        while (r > std::max(rechts, l) && weiss(r - 1, py)) --r;
+        links = std::min(links, l), rechts = std::max(rechts, r);
+    }
+    if (oben < unten && links < rechts) {
+        Rasterbild teil{rechts - links, unten - oben, {}};
+        teil.Pixel.reserve(static_cast<size_t>(teil.Breite) * static_cast<size_t>(teil.Hoehe));
+        for (int py = oben; py < unten; ++py) {
+            const auto zeile = b.Pixel.begin() + static_cast<std::ptrdiff_t>(py) * b.Breite;
+            teil.Pixel.insert(teil.Pixel.end(), zeile + links, zeile + rechts);
+        }
+        const double kx = breite / b.Breite, ky = hoehe / b.Hoehe;
+        z.d.Bild(teil, x + links * kx, y + oben * ky, teil.Breite * kx, teil.Hoehe * ky);
+    }
     z.d.Rechteck(x, y, breite, hoehe, std::nullopt, Hellgrau, 0.2);
 }
 
@@ -431,7 +468,7 @@ void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& 
         for (size_t k = 0; k < s.schritte.size(); ++k)
             for (int i : s.schritte[k].Slots) rang[static_cast<size_t>(i)] = static_cast<int>(k);
         FolgeNachRang(sz, rang);
-        BildLoeschen(sz);
+        Leeren(sz);
     }
     const std::optional<Teilbilder> teilbilder = z.zeichnen ? std::optional<Teilbilder>(sz) : std::nullopt;
     long long bisher = 0;

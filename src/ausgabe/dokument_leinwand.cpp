@@ -1,5 +1,6 @@
 #include "ausgabe/dokument_leinwand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -30,6 +31,7 @@ void DokumentLeinwand::Schrift(int groesse, bool fett) {
 double DokumentLeinwand::Schrifthoehe(int groesse) const { return groesse * PixelJePunkt * k_; }
 
 void DokumentLeinwand::Rechteck(int x1, int y1, int x2, int y2) {
+    if (Daneben(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2))) return;
     const Seitenpunkt a = Punkt(std::min(x1, x2), std::min(y1, y2));
     d_.Rechteck(a.x, a.y, std::abs(x2 - x1) * k_, std::abs(y2 - y1) * k_, pinsel_,
                 solide_ ? std::optional<Farbwert>(Schwarz) : std::nullopt, Strich);
@@ -37,6 +39,9 @@ void DokumentLeinwand::Rechteck(int x1, int y1, int x2, int y2) {
 
 void DokumentLeinwand::Polygon(const std::vector<Bildpunkt>& punkte) {
     if (punkte.size() < 3) return;
+    const auto [links, rechts] = std::minmax_element(punkte.begin(), punkte.end(), [](auto& a, auto& b) { return a.x < b.x; });
+    const auto [oben, unten] = std::minmax_element(punkte.begin(), punkte.end(), [](auto& a, auto& b) { return a.y < b.y; });
+    if (Daneben(links->x, oben->y, rechts->x, unten->y)) return;
     std::vector<Seitenpunkt> p;
     p.reserve(punkte.size());
     for (const Bildpunkt& b : punkte) p.push_back(Punkt(b.x, b.y));
@@ -44,6 +49,7 @@ void DokumentLeinwand::Polygon(const std::vector<Bildpunkt>& punkte) {
 }
 
 void DokumentLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
+    if (Daneben(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2))) return;
     const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0, rx = std::abs(x2 - x1) / 2.0, ry = std::abs(y2 - y1) / 2.0;
     std::vector<Seitenpunkt> p;
     for (int i = 0; i < 24; ++i) {
@@ -54,7 +60,7 @@ void DokumentLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void DokumentLeinwand::LinieZu(int x, int y) {
-    if (solide_) {
+    if (solide_ && !Daneben(std::min(x, stift_.x), std::min(y, stift_.y), std::max(x, stift_.x), std::max(y, stift_.y))) {
         const Seitenpunkt a = Punkt(stift_.x, stift_.y), b = Punkt(x, y);
         d_.Linie(a.x, a.y, b.x, b.y, Schwarz, Strich);
     }
@@ -66,6 +72,8 @@ void DokumentLeinwand::TextAus(int x, int y, const std::string& text) {
     // on paper the rim would only be the same text four times more.
     if (schrift_.Farbe == Weiss && !deckend_) return;
     const double em = schrift_.Punkt * MmJePunkt;
+    // No letter is wider than the font's size: the byte count bounds the width.
+    if (Daneben(x, y, x + static_cast<double>(text.size()) * em / k_, y + em * Zeilenhoehe / k_)) return;
     const Seitenpunkt a = Punkt(x, y);
     if (deckend_) d_.Rechteck(a.x, a.y, TextBreite(text) * k_, em * Zeilenhoehe, pinsel_, std::nullopt, 0);
     d_.Text(a.x, a.y + em * Oberlaenge, text, schrift_);

@@ -41,6 +41,12 @@ public:
 
 private:
     Seitenpunkt Punkt(double x, double y) const { return {x_ + x * k_, y_ + y * k_}; }
+    // Does the box of canvas pixels lie wholly beside the canvas? What is
+    // drawn there never shows on the page (a part of a large plan is the
+    // whole plan moved under its clip), so it is left out of the document.
+    bool Daneben(double x0, double y0, double x1, double y1) const {
+        return x1 < -1 || y1 < -1 || x0 > breite_ + 1 || y0 > hoehe_ + 1;
+    }
 
     Dokument& d_;
     double x_, y_;

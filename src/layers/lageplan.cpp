@@ -1,6 +1,7 @@
 #include "layers/lageplan.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -37,7 +38,11 @@ void LagenGrenzen(const Programm& P, double& lo, double& hi) {
     const LagenZustand& L = P.Lagen;
     const int N = L.Lagenzahl - 1;
     lo = L.Lagentabelle[static_cast<size_t>(L.AktuelleLage - 1)].Hoehe;
-    hi = L.AktuelleLage >= N ? LpOberGrenze : L.Lagentabelle[static_cast<size_t>(L.AktuelleLage)].Hoehe;
+    // The top layer holds every stone from its lower height up, however tall
+    // the building: a fixed bound left its stones out of its plan once the
+    // layer began above it.
+    hi = L.AktuelleLage >= N ? std::numeric_limits<double>::infinity()
+                             : L.Lagentabelle[static_cast<size_t>(L.AktuelleLage)].Hoehe;
 }
 
 void BereichErweitern(LpGrenzen& g, const Ep& ecken, bool erster) {

@@ -14,7 +14,6 @@ namespace q3d {
 inline constexpr int LpRandX = 35;
 inline constexpr int LpRandY = 15;
 inline constexpr double LpScheibe = 3.125;  // height slices of the shading
-inline constexpr double LpOberGrenze = 1000;  // hi of the top layer
 
 // Adds LageplanBox with Lageplan, KopfLp, prevLp, NextLp and SchliessLp to Form1.
 void LageplanBoxAufbauen(Formular& f);
