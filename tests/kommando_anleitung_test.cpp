@@ -117,8 +117,12 @@ TEST(Anleitung, ACoverWithThePartsThenOnePagePerStep) {
     EXPECT_TRUE(Enthaelt(lage1, "1r"));
     EXPECT_FALSE(Enthaelt(lage2, "1r"));
     ASSERT_EQ(d.seiten[1].bilder.size(), 1u);  // the building after the step; the plan is drawn
-    EXPECT_EQ(d.seiten[1].bilder[0].bild.Breite, 560);  // smaller than the view: its place on the page is
-    EXPECT_EQ(u.bau.Breite(), 1105);                     // and the view has its size again
+    // Drawn at 560 x 414 pixels, smaller than the view, into its frame
+    // 62 mm high (of the picture only what is not white margin).
+    const auto& danach = d.seiten[1].bilder[0];
+    EXPECT_NEAR(danach.breite / danach.bild.Breite, 62.0 / 414, 1e-9);
+    EXPECT_NEAR(danach.hoehe / danach.bild.Hoehe, 62.0 / 414, 1e-9);
+    EXPECT_EQ(u.bau.Breite(), 1105);  // and the view has its size again
     EXPECT_TRUE(Enthaelt(lage1, "Danach"));
 }
 

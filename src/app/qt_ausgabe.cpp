@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QPolygonF>
 #include <QPrintDialog>
+#include <algorithm>
 
 #include "app/qt_leinwand.h"
 #include "app/qt_ports.h"
@@ -138,11 +139,16 @@ void QtDokument::Bild(const Rasterbild& bild, double x, double y, double breite,
     // blur their edges and letters.
     maler_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler_.setRenderHint(QPainter::LosslessImageRendering, false);
-    if (bild.Breite != letztesBild_.Breite || bild.Hoehe != letztesBild_.Hoehe || bild.Pixel != letztesBild_.Pixel) {
-        letztesBild_ = bild;
-        letztesQBild_ = QtBild(bild);
+    auto alt = std::find_if(gezeigt_.begin(), gezeigt_.end(), [&](const Gezeigt& g) {
+        return g.bild.Breite == bild.Breite && g.bild.Hoehe == bild.Hoehe && g.bild.Pixel == bild.Pixel;
+    });
+    if (alt == gezeigt_.end()) {
+        constexpr size_t Behalten = 32;  // more than the pieces of one picture
+        if (gezeigt_.size() == Behalten) gezeigt_.pop_back();
+        gezeigt_.push_front({bild, QtBild(bild)});
+        alt = gezeigt_.begin();
     }
-    maler_.drawImage(QRectF(Punkte(x), Punkte(y), Punkte(breite), Punkte(hoehe)), letztesQBild_);
+    maler_.drawImage(QRectF(Punkte(x), Punkte(y), Punkte(breite), Punkte(hoehe)), alt->qbild);
 }
 
 void QtDokument::Text(double x, double y, const std::string& text, const Schriftart& s, Ausrichtung a) {
@@ -202,6 +208,7 @@ void QtDokument::Zuschnitt(double x, double y, double breite, double hoehe) {
 void QtDokument::ZuschnittAufheben() { maler_.setClipping(false); }
 
 void QtDokument::Verwerfen() {
+    gezeigt_.clear();
     if (drucker_) drucker_->abort();
     if (maler_.isActive()) maler_.end();
     drucker_.reset();
@@ -211,6 +218,7 @@ void QtDokument::Verwerfen() {
 }
 
 bool QtDokument::Beenden() {
+    gezeigt_.clear();
     if (drucker_) {
         const bool gedruckt = maler_.end();
         drucker_.reset();

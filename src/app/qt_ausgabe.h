@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QWidget>
+#include <deque>
 #include <memory>
 
 #include "platform/ausgabe.h"
@@ -66,11 +67,14 @@ private:
     QWidget* fenster_ = nullptr;
     double einheit_ = 1;  // device units per millimetre
     QPainter maler_;
-    // The last picture drawn: the same picture again (the building after a
-    // step on each page of its plan) is the same image, which the PDF
-    // writer then stores once.
-    Rasterbild letztesBild_;
-    QImage letztesQBild_;
+    // The pictures drawn last, newest first: the same picture again (a
+    // piece of the building's picture on the pages of several steps) is the
+    // same image, which the PDF writer then stores once.
+    struct Gezeigt {
+        Rasterbild bild;
+        QImage qbild;
+    };
+    std::deque<Gezeigt> gezeigt_;
 };
 
 }  // namespace q3d::app

@@ -52,6 +52,17 @@ std::string Anzahl(long long n, const char* eins, const char* viele) {
     return std::to_string(n) + " " + (n == 1 ? eins : viele);
 }
 
+// The pixels from (x1, y1) to below (x2, y2) of b.
+Rasterbild Ausschnitt(const Rasterbild& b, int x1, int y1, int x2, int y2) {
+    Rasterbild t{std::max(0, x2 - x1), std::max(0, y2 - y1), {}};
+    t.Pixel.reserve(static_cast<size_t>(t.Breite) * static_cast<size_t>(t.Hoehe));
+    for (int py = y1; py < y2 && t.Breite > 0; ++py) {
+        const auto zeile = b.Pixel.begin() + static_cast<std::ptrdiff_t>(py) * b.Breite;
+        t.Pixel.insert(t.Pixel.end(), zeile + x1, zeile + x2);
+    }
+    return t;
+}
+
 // The palette's order of the types and the caption of each type's group.
 struct Palettenordnung {
     std::vector<int> Rang = std::vector<int>(KatalogGroesse, 1 << 20);
@@ -221,11 +232,16 @@ Rasterbild Ansicht(Programm& P) {
     return P.io.bau->Abbild();
 }
 
-// The picture in its frame on the page, without its white margins: the
-// paper is white there as well, and the picture of an early step is mostly
-// margin that would only cost compressing and storing.
-void BildSetzen(Satz& z, const Rasterbild& b, double x, double y, double breite, double hoehe) {
-    if (!z.zeichnen) return;
+// Part of a picture: its pixels and their place in the whole, in pixels.
+struct Bildstueck {
+    Rasterbild bild;
+    int x = 0, y = 0;
+};
+
+// The picture without its white margins: the paper is white there as
+// well, and the picture of an early step is mostly margin that would only
+// cost compressing and storing.
+Bildstueck OhneRand(const Rasterbild& b) {
     const auto weiss = [&](int px, int py) {
         return b.Pixel[static_cast<size_t>(py) * static_cast<size_t>(b.Breite) + static_cast<size_t>(px)] == Weiss;
     };
@@ -244,16 +260,26 @@ void BildSetzen(Satz& z, const Rasterbild& b, double x, double y, double breite,
         while (r > std::max(rechts, l) && weiss(r - 1, py)) --r;
         links = std::min(links, l), rechts = std::max(rechts, r);
     }
-    if (oben < unten && links < rechts) {
-        Rasterbild teil{rechts - links, unten - oben, {}};
-        teil.Pixel.reserve(static_cast<size_t>(teil.Breite) * static_cast<size_t>(teil.Hoehe));
-        for (int py = oben; py < unten; ++py) {
-            const auto zeile = b.Pixel.begin() + static_cast<std::ptrdiff_t>(py) * b.Breite;
-            teil.Pixel.insert(teil.Pixel.end(), zeile + links, zeile + rechts);
-        }
-        const double kx = breite / b.Breite, ky = hoehe / b.Hoehe;
-        z.d.Bild(teil, x + links * kx, y + oben * ky, teil.Breite * kx, teil.Hoehe * ky);
-    }
+    return {Ausschnitt(b, links, oben, rechts, unten), links, oben};
+}
+
+// A picture of a building on the page, whole or as the pieces that make it
+// up: the picture of an earlier step and the parts painted again since,
+// each over the ones before. Every piece is stored once in the document
+// however many pages show it, so a step costs what its own part costs.
+struct Gesamtbild {
+    int breite = 0, hoehe = 0;
+    std::vector<Bildstueck> stuecke;
+};
+
+Gesamtbild Ganz(const Rasterbild& b) { return {b.Breite, b.Hoehe, {OhneRand(b)}}; }
+
+void BildSetzen(Satz& z, const Gesamtbild& b, double x, double y, double breite, double hoehe) {
+    if (!z.zeichnen) return;
+    const double kx = breite / std::max(1, b.breite), ky = hoehe / std::max(1, b.hoehe);
+    for (const Bildstueck& t : b.stuecke)
+        if (!t.bild.Pixel.empty())
+            z.d.Bild(t.bild, x + t.x * kx, y + t.y * ky, t.bild.Breite * kx, t.bild.Hoehe * ky);
     z.d.Rechteck(x, y, breite, hoehe, std::nullopt, Hellgrau, 0.2);
 }
 
@@ -271,7 +297,7 @@ double Deckblatt(Satz& z, const std::vector<Teilposten>& liste, int lagen, size_
     const Leinwand& bau = *P.io.bau;
     const double h = std::min(z.Breite() * bau.Hoehe() / std::max(1, bau.Breite()), z.m.Hoehe * 0.42);
     const double b = h * bau.Breite() / std::max(1, bau.Hoehe());
-    if (z.zeichnen) BildSetzen(z, Ansicht(P), Rand + (z.Breite() - b) / 2, y, b, h);
+    if (z.zeichnen) BildSetzen(z, Ganz(Ansicht(P)), Rand + (z.Breite() - b) / 2, y, b, h);
     y += h + 10;
 
     z.Text(Rand, y, "Steineliste", {13, true, Schwarz});
@@ -400,7 +426,7 @@ struct Schrittseiten {
 };
 
 void Schrittseite(Satz& z, const Schrittseiten& s, size_t k, size_t teil, long long bisher,
-                  const std::vector<Steinrolle>& rollen, const Rasterbild& danach) {
+                  const std::vector<Steinrolle>& rollen, const Gesamtbild& danach) {
     Programm& P = z.P;
     const Bauschritt& b = s.schritte[k];
     const int lagen = P.Lagen.Lagenzahl - 1;
@@ -421,7 +447,7 @@ void Schrittseite(Satz& z, const Schrittseiten& s, size_t k, size_t teil, long l
     y = s.plan.y + s.plan.hoehe + 4.5;
     z.d.Text(Rand, y, "farbig: neu in diesem Schritt · grau: schon gebaut", {8, false, Grau});
 
-    const double bh = DanachH, bb = bh * danach.Breite / std::max(1, danach.Hoehe);
+    const double bh = DanachH, bb = bh * danach.breite / std::max(1, danach.hoehe);
     const double oy = z.Unten() - bh;
     BildSetzen(z, danach, Rand, oy, bb, bh);
     z.d.Text(Rand + bb + 6, oy + 5, "Danach", {13, true, Schwarz});
@@ -445,6 +471,31 @@ Schrittseiten Schrittmasse(Satz& zaehlen, const std::vector<Bauschritt>& schritt
     const double planOben = 29 + s.ausrufHoehe + 2 + (s.warnungen ? 6 : 0);
     s.plan = PlanmassBerechnen(P, Rand, planOben, zaehlen.Breite(), zaehlen.Unten() - DanachH - 9 - planOben);
     return s;
+}
+
+// The picture after the next step: the picture before with the part
+// painted again laid over it, or, once the parts laid over one picture
+// come to half of its size, the whole picture anew. neu is that part in
+// the canvas's units; the picture may have more pixels (a finer screen).
+void Weiterfuehren(Gesamtbild& b, const Rasterbild& bild, const Leinwand& leinwand, const Bildrechteck& neu) {
+    if (!b.stuecke.empty() && (neu.x2 <= neu.x1 || neu.y2 <= neu.y1)) return;  // nothing changed
+    long long flaeche = 0;
+    for (size_t i = 1; i < b.stuecke.size(); ++i)
+        flaeche += static_cast<long long>(b.stuecke[i].bild.Breite) * b.stuecke[i].bild.Hoehe;
+    const double fx = static_cast<double>(bild.Breite) / std::max(1, leinwand.Breite());
+    const double fy = static_cast<double>(bild.Hoehe) / std::max(1, leinwand.Hoehe());
+    // Outwards and a pixel more: every pixel the part changed is in it.
+    const int x1 = std::max(0, static_cast<int>(std::floor(neu.x1 * fx)) - 1);
+    const int y1 = std::max(0, static_cast<int>(std::floor(neu.y1 * fy)) - 1);
+    const int x2 = std::min(bild.Breite, static_cast<int>(std::ceil(neu.x2 * fx)) + 1);
+    const int y2 = std::min(bild.Hoehe, static_cast<int>(std::ceil(neu.y2 * fy)) + 1);
+    flaeche += static_cast<long long>(x2 - x1) * (y2 - y1);
+    if (b.stuecke.empty() || b.breite != bild.Breite || b.hoehe != bild.Hoehe ||
+        2 * flaeche > static_cast<long long>(bild.Breite) * bild.Hoehe || b.stuecke.size() >= 16) {
+        b = Ganz(bild);
+        return;
+    }
+    b.stuecke.push_back({Ausschnitt(bild, x1, y1, x2, y2), x1, y1});
 }
 
 // The whole document: counted first (zeichnen false), then set.
@@ -472,19 +523,19 @@ void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& 
     }
     const std::optional<Teilbilder> teilbilder = z.zeichnen ? std::optional<Teilbilder>(sz) : std::nullopt;
     long long bisher = 0;
+    Gesamtbild danach;
     for (size_t k = 0; k < s.schritte.size() && !z.abgebrochen; ++k) {
         const Bauschritt& b = s.schritte[k];
         bisher += static_cast<long long>(b.Slots.size());
         std::vector<Steinrolle> rollen;
-        Rasterbild danach;
         if (z.zeichnen) {
             // The step before turns pale and this step's stones come in, in
             // one repainting of both neighbourhoods: they mostly overlap.
             rollen = SchrittRollen(P, s.schritte, k);
             std::vector<int> geaendert = b.Slots;
             if (k > 0) geaendert.insert(geaendert.end(), s.schritte[k - 1].Slots.begin(), s.schritte[k - 1].Slots.end());
-            teilbilder->Nachtragen(P, sz, rollen, geaendert);
-            danach = P.io.bau->Abbild();
+            const Bildrechteck neu = teilbilder->Nachtragen(P, sz, rollen, geaendert);
+            Weiterfuehren(danach, P.io.bau->Abbild(), *P.io.bau, neu);
         }
         for (size_t t : s.plan.TeileVon(P, b)) {
             if (z.abgebrochen) break;

@@ -73,8 +73,10 @@ void FlaechenTeilZeichnen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& r
 class Teilbilder {
 public:
     explicit Teilbilder(const Bfl& sz);
-    // The same picture for rollen as FlaechenTeilZeichnen gives.
-    void Nachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen, const std::vector<int>& steine) const;
+    // The same picture for rollen as FlaechenTeilZeichnen gives; returns
+    // the box of what was painted again (empty when nothing was).
+    Bildrechteck Nachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen,
+                            const std::vector<int>& steine) const;
 
 private:
     // By place in the drawing, the first drawn first: face and slot.

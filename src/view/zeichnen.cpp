@@ -365,8 +365,8 @@ Teilbilder::Teilbilder(const Bfl& sz) {
         if (stein_[q] >= 0) plaetze_[static_cast<size_t>(frei[static_cast<size_t>(stein_[q])]++)] = static_cast<std::int32_t>(q);
 }
 
-void Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen,
-                            const std::vector<int>& steine) const {
+Bildrechteck Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& rollen,
+                                    const std::vector<int>& steine) const {
     Leinwand& bild = *sz.Bild;
     auto rolle = [&](std::int32_t slot) {
         return slot >= 0 && static_cast<size_t>(slot) < rollen.size() ? rollen[static_cast<size_t>(slot)] : Steinrolle::Voll;
@@ -389,8 +389,14 @@ void Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>&
         }
     }
     const std::vector<Bildrechteck> rechtecke = zellen.Rechtecke();
-    if (rechtecke.empty()) return;
+    if (rechtecke.empty()) return {};
     const bool begrenzt = bild.Ausschnitt(rechtecke);
+    Bildrechteck kasten{0, 0, bild.Breite(), bild.Hoehe()};
+    if (begrenzt) {
+        kasten = rechtecke.front();
+        for (const Bildrechteck& r : rechtecke)
+            kasten = {std::min(kasten.x1, r.x1), std::min(kasten.y1, r.y1), std::max(kasten.x2, r.x2), std::max(kasten.y2, r.y2)};
+    }
     // Without a hole, the picture stays right below the first changed face:
     // from there on, the changed faces are painted over it, and every later
     // face that reaches their cells over them. With one, or without a clip,
@@ -411,6 +417,7 @@ void Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Steinrolle>&
         FlaecheMalen(P, sz, sz.Fl[static_cast<size_t>(flaeche_[q])], false, r == Steinrolle::Blass);
     }
     if (begrenzt) bild.AusschnittAufheben();
+    return kasten;
 }
 
 Farbwert Blass(Farbwert c) {

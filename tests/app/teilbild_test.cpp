@@ -11,9 +11,12 @@
 #include "app/anwendung.h"
 #include "app/bildvergleich.h"
 #include "app/qt_leinwand.h"
+#include "app/qt_ports.h"
+#include "ausgabe/anleitung.h"
 #include "ausgabe/bauschritte.h"
 #include "fenster/hauptfenster.h"
 #include "model/setzen.h"
+#include "support/ausgabe_doubles.h"
 #include "support/doubles.h"
 #include "view/ordnung.h"
 #include "view/sicht.h"
@@ -29,6 +32,11 @@ public:
     using QtLeinwand::QtLeinwand;
     int begrenzt = 0;
     long vielecke = 0;
+    mutable std::vector<Rasterbild> abbilder;  // every picture taken of it
+    Rasterbild Abbild() const override {
+        abbilder.push_back(QtLeinwand::Abbild());
+        return abbilder.back();
+    }
     bool Ausschnitt(const std::vector<Bildrechteck>& r) override {
         ++begrenzt;
         return QtLeinwand::Ausschnitt(r);
@@ -211,6 +219,16 @@ private slots:
             const QString abweichung = test::Abweichung(teil, q.bau.Bild(), QStringLiteral("schritt"));
             QVERIFY2(abweichung.isEmpty(), qPrintable(was + QStringLiteral(" differs: ") + abweichung));
         };
+        // Every pixel that a step changes lies in the box it returns (in the
+        // canvas's units; the picture has the finer screen's pixels).
+        auto gehalten = [&](const QImage& vorher, const Bildrechteck& r, size_t k) {
+            const QImage& nachher = q.bau.Bild();
+            for (int y = 0; y < nachher.height(); ++y)
+                for (int x = 0; x < nachher.width(); ++x)
+                    if (vorher.pixel(x, y) != nachher.pixel(x, y) &&
+                        (x < r.x1 * faktor - 1 || x >= r.x2 * faktor + 1 || y < r.y1 * faktor - 1 || y >= r.y2 * faktor + 1))
+                        QFAIL(qPrintable(QStringLiteral("step %1 changed (%2, %3) outside its box").arg(k).arg(x).arg(y)));
+        };
         BildLoeschen(sz);
         const int begrenzt = q.bau.begrenzt;
         long nachgetragen = 0, ganz = 0;
@@ -219,8 +237,10 @@ private slots:
             std::vector<int> geaendert = schritte[k].Slots;
             if (k > 0) geaendert.insert(geaendert.end(), schritte[k - 1].Slots.begin(), schritte[k - 1].Slots.end());
             const long vorher = q.bau.vielecke;
-            teilbilder.Nachtragen(P, sz, rollen, geaendert);
+            const QImage bildVorher = q.bau.Bild().copy();
+            const Bildrechteck kasten = teilbilder.Nachtragen(P, sz, rollen, geaendert);
             nachgetragen += q.bau.vielecke - vorher;
+            gehalten(bildVorher, kasten, k);
             const long ganzVorher = q.bau.vielecke;
             vergleichen(rollen, QStringLiteral("step %1").arg(k));
             ganz += q.bau.vielecke - ganzVorher;
@@ -239,6 +259,62 @@ private slots:
         FlaechenTeilZeichnen(P, sz, SchrittRollen(P, schritte, k));
         teilbilder.Nachtragen(P, sz, SchrittRollen(P, schritte, k - 1), geaendert);
         vergleichen(SchrittRollen(P, schritte, k - 1), QStringLiteral("the step taken back"));
+    }
+
+    // The building after each step on the pages of the instructions: the
+    // pieces of a page, laid over each other in their places in the
+    // picture's frame, give the picture that the step left on the canvas.
+    void EachPageShowsThePictureOfItsStepFromItsPieces_data() {
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("plain screen") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
+    void EachPageShowsThePictureOfItsStepFromItsPieces() {
+        QFETCH(double, faktor);
+        QtProgramm q(faktor);
+        Programm& P = q.P;
+        test::DokumentDouble dokument;
+        P.io.dokument = &dokument;
+        std::mt19937 zufall(5);
+        Bauen(q, 120, zufall);
+        P.Anleitung.Schrittgroesse = 4;
+        q.bau.abbilder.clear();
+        QVERIFY(AnleitungSchreiben(P, "bau.pdf"));
+        // The cover's picture first, then one per step.
+        const std::vector<Rasterbild> abbilder(q.bau.abbilder.begin() + 1, q.bau.abbilder.end());
+
+        // The frame: 15 mm from the left edge, 62 mm high, on the foot's line.
+        const double links = 15, oben = Papier(Seitenformat::A4).Hoehe - 20 - 62;
+        size_t schritt = 0, stuecke = 0, gross = 0;
+        for (const auto& seite : dokument.seiten) {
+            if (std::none_of(seite.texte.begin(), seite.texte.end(), [](const auto& t) { return t.text == "Danach"; }))
+                continue;
+            QVERIFY(schritt < abbilder.size());
+            const Rasterbild& soll = abbilder[schritt++];
+            QImage bild(soll.Breite, soll.Hoehe, QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            for (const auto& b : seite.bilder) {
+                const double mmJePixel = b.breite / b.bild.Breite;
+                const int x0 = static_cast<int>(std::lround((b.x - links) / mmJePixel));
+                const int y0 = static_cast<int>(std::lround((b.y - oben) / mmJePixel));
+                QVERIFY(x0 >= 0 && y0 >= 0 && x0 + b.bild.Breite <= soll.Breite && y0 + b.bild.Hoehe <= soll.Hoehe);
+                for (int y = 0; y < b.bild.Hoehe; ++y)
+                    for (int x = 0; x < b.bild.Breite; ++x) {
+                        const Farbwert c = b.bild.Pixel[static_cast<size_t>(y * b.bild.Breite + x)];
+                        bild.setPixel(x0 + x, y0 + y, qRgb(RotVon(c), GruenVon(c), BlauVon(c)));
+                    }
+                ++stuecke;
+                gross += b.bild.Breite * b.bild.Hoehe * 2 > soll.Breite * soll.Hoehe;
+            }
+            const QString abweichung = test::Abweichung(bild, app::QtBild(soll), QStringLiteral("seite"));
+            QVERIFY2(abweichung.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(schritt).arg(abweichung)));
+        }
+        QCOMPARE(schritt, abbilder.size());
+        QVERIFY2(schritt > 20, qPrintable(QString::number(schritt)));
+        // Most pages lay small pieces over a picture shown before.
+        QVERIFY2(stuecke > 2 * schritt, qPrintable(QStringLiteral("%1 pieces").arg(stuecke)));
+        QVERIFY2(gross < schritt / 2, qPrintable(QStringLiteral("%1 large").arg(gross)));
     }
 };
 
