@@ -246,13 +246,16 @@ Bildpunkt LpBildpunkt(const Programm& P, const Punkt& p) {
             RundeGeradeInt(-s * (p.z - cz - L.LpVersatzZ) + bild.Hoehe() / 2.0 + LpRandY)};
 }
 
-void LpSammeln(Programm& P) {
+void LpSammeln(Programm& P, const std::optional<LpGrenzen>& fenster) {
     double lo = 0, hi = 0;
     LagenGrenzen(P, lo, hi);
     const double B = LagenBasis(P);
     for (int i = 1; i <= P.AnzSteine; ++i) {
         const SBw& s = P.Bauwerk[static_cast<size_t>(i)];
         if (s.Zustand == Geloescht) continue;
+        if (fenster && (s.Grenzen.xMax < fenster->xMin || s.Grenzen.xMin > fenster->xMax ||
+                        s.Grenzen.zMax < fenster->zMin || s.Grenzen.zMin > fenster->zMax))
+            continue;
         const double b = s.Grenzen.yMin - B;
         const double t = s.Grenzen.yMax - B;
         const Steinrolle r = LpRolle(P, i);
@@ -334,7 +337,16 @@ void LpPlanZeichnen(Programm& P, std::optional<std::pair<double, double>> mitte)
     L.LpTexte.clear();
     L.LpFolge.clear();
     L.LpBereich = {};
-    LpSammeln(P);
+    std::optional<LpGrenzen> fenster;
+    if (mitte) {
+        // What the image shows around the middle, and room for a name that
+        // reaches out of its stone.
+        const Leinwand& bild = Bild(P);
+        const double s = L.LpMassstab, rand = 40;
+        const double b = (bild.Breite() / 2.0 + rand) / s, t = (bild.Hoehe() / 2.0 + rand) / s;
+        fenster = LpGrenzen{mitte->first - b, mitte->first + b, 0, 0, mitte->second - t, mitte->second + t};
+    }
+    LpSammeln(P, fenster);
     if (mitte && !L.LpSteine.empty()) {
         // The pan that puts the point (x, z) at the middle of the image.
         const double s = L.LpMassstab;

@@ -23,13 +23,15 @@ void LageplanZeigen(Programm& P);
 // The plan of AktuelleLage on the canvas as it is, without the heading
 // and the stone table: the plan as the instructions set it on their pages.
 // With mitte, the plan is panned so that this point (x, z in millimetres)
-// lies at the middle of the image.
+// lies at the middle of the image, and stones wholly beside the image are
+// left out.
 void LpPlanZeichnen(Programm& P, std::optional<std::pair<double, double>> mitte = std::nullopt);
 // How the plan shows the stone in slot: Voll unless LpRollen says otherwise.
 Steinrolle LpRolle(const Programm& P, int slot);
 
-// The steps of a drawing, in this order.
-void LpSammeln(Programm& P);
+// The steps of a drawing, in this order. With a window (x and z in
+// millimetres), only the stones that reach into it are collected.
+void LpSammeln(Programm& P, const std::optional<LpGrenzen>& fenster = std::nullopt);
 void LpProjektion(Programm& P);
 void LpFlaechenZeichnen(Programm& P);
 void LpBeschriften(Programm& P);
