@@ -230,15 +230,19 @@ void QtLeinwand::AusschnittAufheben() {
     if (maler_.isActive()) maler_.setClipping(false);
 }
 
-Rasterbild QtLeinwand::Abbild() const {
+Rasterbild QtLeinwand::Abbild() const { return QtLeinwand::Teilabbild({0, 0, bild_.width(), bild_.height()}); }
+
+Rasterbild QtLeinwand::Teilabbild(const Bildrechteck& box) const {
     if (maler_.isActive()) maler_.end();
+    const int x1 = std::clamp(box.x1, 0, bild_.width()), x2 = std::clamp(box.x2, x1, bild_.width());
+    const int y1 = std::clamp(box.y1, 0, bild_.height()), y2 = std::clamp(box.y2, y1, bild_.height());
     Rasterbild b;
-    b.Breite = bild_.width();
-    b.Hoehe = bild_.height();
+    b.Breite = x2 - x1;
+    b.Hoehe = y2 - y1;
     b.Pixel.resize(static_cast<size_t>(b.Breite) * static_cast<size_t>(b.Hoehe));
     // Rows apart, so that the compiler may convert many pixels at once.
     for (int y = 0; y < b.Hoehe; ++y) {
-        const QRgb* __restrict zeile = reinterpret_cast<const QRgb*>(bild_.constScanLine(y));
+        const QRgb* __restrict zeile = reinterpret_cast<const QRgb*>(bild_.constScanLine(y1 + y)) + x1;
         Farbwert* __restrict ziel = b.Pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(b.Breite);
         for (int x = 0; x < b.Breite; ++x) ziel[x] = Rgb(qRed(zeile[x]), qGreen(zeile[x]), qBlue(zeile[x]));
     }

@@ -54,6 +54,7 @@ public:
     void AusschnittAufheben() override;
     // In device pixels: the logical size times the pixel ratio.
     Rasterbild Abbild() const override;
+    Rasterbild Teilabbild(const Bildrechteck& box) const override;
 
 private:
     // One painter stays open across the drawing calls of a handler: opening

@@ -52,17 +52,6 @@ std::string Anzahl(long long n, const char* eins, const char* viele) {
     return std::to_string(n) + " " + (n == 1 ? eins : viele);
 }
 
-// The pixels from (x1, y1) to below (x2, y2) of b.
-Rasterbild Ausschnitt(const Rasterbild& b, int x1, int y1, int x2, int y2) {
-    Rasterbild t{std::max(0, x2 - x1), std::max(0, y2 - y1), {}};
-    t.Pixel.reserve(static_cast<size_t>(t.Breite) * static_cast<size_t>(t.Hoehe));
-    for (int py = y1; py < y2 && t.Breite > 0; ++py) {
-        const auto zeile = b.Pixel.begin() + static_cast<std::ptrdiff_t>(py) * b.Breite;
-        t.Pixel.insert(t.Pixel.end(), zeile + x1, zeile + x2);
-    }
-    return t;
-}
-
 // The palette's order of the types and the caption of each type's group.
 struct Palettenordnung {
     std::vector<int> Rang = std::vector<int>(KatalogGroesse, 1 << 20);
@@ -260,7 +249,7 @@ Bildstueck OhneRand(const Rasterbild& b) {
         while (r > std::max(rechts, l) && weiss(r - 1, py)) --r;
         links = std::min(links, l), rechts = std::max(rechts, r);
     }
-    return {Ausschnitt(b, links, oben, rechts, unten), links, oben};
+    return {Bildausschnitt(b, {links, oben, rechts, unten}), links, oben};
 }
 
 // A picture of a building on the page, whole or as the pieces that make it
@@ -477,25 +466,24 @@ Schrittseiten Schrittmasse(Satz& zaehlen, const std::vector<Bauschritt>& schritt
 // painted again laid over it, or, once the parts laid over one picture
 // come to half of its size, the whole picture anew. neu is that part in
 // the canvas's units; the picture may have more pixels (a finer screen).
-void Weiterfuehren(Gesamtbild& b, const Rasterbild& bild, const Leinwand& leinwand, const Bildrechteck& neu) {
+void Weiterfuehren(Gesamtbild& b, const Leinwand& leinwand, const Bildrechteck& neu) {
     if (!b.stuecke.empty() && (neu.x2 <= neu.x1 || neu.y2 <= neu.y1)) return;  // nothing changed
     long long flaeche = 0;
     for (size_t i = 1; i < b.stuecke.size(); ++i)
         flaeche += static_cast<long long>(b.stuecke[i].bild.Breite) * b.stuecke[i].bild.Hoehe;
-    const double fx = static_cast<double>(bild.Breite) / std::max(1, leinwand.Breite());
-    const double fy = static_cast<double>(bild.Hoehe) / std::max(1, leinwand.Hoehe());
+    const double fx = static_cast<double>(b.breite) / std::max(1, leinwand.Breite());
+    const double fy = static_cast<double>(b.hoehe) / std::max(1, leinwand.Hoehe());
     // Outwards and a pixel more: every pixel the part changed is in it.
-    const int x1 = std::max(0, static_cast<int>(std::floor(neu.x1 * fx)) - 1);
-    const int y1 = std::max(0, static_cast<int>(std::floor(neu.y1 * fy)) - 1);
-    const int x2 = std::min(bild.Breite, static_cast<int>(std::ceil(neu.x2 * fx)) + 1);
-    const int y2 = std::min(bild.Hoehe, static_cast<int>(std::ceil(neu.y2 * fy)) + 1);
-    flaeche += static_cast<long long>(x2 - x1) * (y2 - y1);
-    if (b.stuecke.empty() || b.breite != bild.Breite || b.hoehe != bild.Hoehe ||
-        2 * flaeche > static_cast<long long>(bild.Breite) * bild.Hoehe || b.stuecke.size() >= 16) {
-        b = Ganz(bild);
+    const Bildrechteck teil{std::max(0, static_cast<int>(std::floor(neu.x1 * fx)) - 1),
+                            std::max(0, static_cast<int>(std::floor(neu.y1 * fy)) - 1),
+                            std::min(b.breite, static_cast<int>(std::ceil(neu.x2 * fx)) + 1),
+                            std::min(b.hoehe, static_cast<int>(std::ceil(neu.y2 * fy)) + 1)};
+    flaeche += static_cast<long long>(teil.x2 - teil.x1) * (teil.y2 - teil.y1);
+    if (b.stuecke.empty() || 2 * flaeche > static_cast<long long>(b.breite) * b.hoehe || b.stuecke.size() >= 16) {
+        b = Ganz(leinwand.Abbild());
         return;
     }
-    b.stuecke.push_back({Ausschnitt(bild, x1, y1, x2, y2), x1, y1});
+    b.stuecke.push_back({leinwand.Teilabbild(teil), teil.x1, teil.y1});
 }
 
 // The whole document: counted first (zeichnen false), then set.
@@ -535,7 +523,7 @@ void Setzen(Satz& z, const std::vector<Teilposten>& liste, const Schrittseiten& 
             std::vector<int> geaendert = b.Slots;
             if (k > 0) geaendert.insert(geaendert.end(), s.schritte[k - 1].Slots.begin(), s.schritte[k - 1].Slots.end());
             const Bildrechteck neu = teilbilder->Nachtragen(P, sz, rollen, geaendert);
-            Weiterfuehren(danach, P.io.bau->Abbild(), *P.io.bau, neu);
+            Weiterfuehren(danach, *P.io.bau, neu);
         }
         for (size_t t : s.plan.TeileVon(P, b)) {
             if (z.abgebrochen) break;

@@ -3,6 +3,8 @@
 // recording doubles (tests/support/). Nothing here may include a Qt header.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +48,17 @@ struct Rasterbild {
     std::vector<Farbwert> Pixel;  // Breite * Hoehe, row after row
 };
 
+// The pixels of b within the box, which lies within b.
+inline Rasterbild Bildausschnitt(const Rasterbild& b, const Bildrechteck& box) {
+    Rasterbild t{std::max(0, box.x2 - box.x1), std::max(0, box.y2 - box.y1), {}};
+    t.Pixel.reserve(static_cast<size_t>(t.Breite) * static_cast<size_t>(t.Hoehe));
+    for (int y = box.y1; y < box.y2 && t.Breite > 0; ++y) {
+        const auto zeile = b.Pixel.begin() + static_cast<std::ptrdiff_t>(y) * b.Breite;
+        t.Pixel.insert(t.Pixel.end(), zeile + box.x1, zeile + box.x2);
+    }
+    return t;
+}
+
 // One drawing surface (the images Bau, Model, Lageplan). The pen is always
 // black and one pixel wide; only its style switches between solid and clear.
 class Leinwand {
@@ -88,6 +101,9 @@ public:
     virtual void AusschnittAufheben() {}
     // The picture drawn so far (printing hands it to the printer).
     virtual Rasterbild Abbild() const = 0;
+    // The part of that picture within the box, in the picture's own pixels
+    // (a finer screen's picture has more than the canvas's units).
+    virtual Rasterbild Teilabbild(const Bildrechteck& box) const { return Bildausschnitt(Abbild(), box); }
 };
 
 // Message boxes. Questions have Yes and No; No cancels.

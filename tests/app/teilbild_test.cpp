@@ -32,10 +32,15 @@ public:
     using QtLeinwand::QtLeinwand;
     int begrenzt = 0;
     long vielecke = 0;
-    mutable std::vector<Rasterbild> abbilder;  // every picture taken of it
+    // The whole picture whenever a picture or part of one is taken of it.
+    mutable std::vector<Rasterbild> abbilder;
     Rasterbild Abbild() const override {
         abbilder.push_back(QtLeinwand::Abbild());
         return abbilder.back();
+    }
+    Rasterbild Teilabbild(const Bildrechteck& box) const override {
+        abbilder.push_back(QtLeinwand::Abbild());
+        return QtLeinwand::Teilabbild(box);
     }
     bool Ausschnitt(const std::vector<Bildrechteck>& r) override {
         ++begrenzt;
