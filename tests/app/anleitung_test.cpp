@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "app/antworten.h"
 #include "app/dialogbenutzer.h"
@@ -298,6 +300,82 @@ private slots:
         QVERIFY2(mit.contains(QStringLiteral("Achtung: ohne Stütze fällt 5r (Nr. 2).")), qPrintable(mit));
         QCOMPARE(mit.count(QStringLiteral("Achtung")), 1);
         QVERIFY(f.Kern().Anleitung.Standfestigkeit);
+    }
+
+    // A wall of cubes a metre wide and more than a metre high, from the
+    // menu: its plan is split into two parts and each step keeps to one,
+    // so every step has one page; every step's plan names its new stones,
+    // the top layer's too; and the pictures after the steps are made of
+    // pieces that the pages share.
+    void ATallWideWallTakesOnePagePerStepAndNamesItsStonesUpToTheTop() {
+        constexpr int Lagen = 45, JeLage = 36;
+        {
+            Hauptfenster f;
+            q3d::Programm& P = f.Kern();
+            for (int l = 0; l < Lagen; ++l)
+                for (int x = 0; x < JeLage; ++x) {
+                    q3d::Stn s = q3d::SteinErzeugen(q3d::KatalogIndex("1"), static_cast<std::uint8_t>((l + x) % 3));
+                    const q3d::Grenzen6 g = q3d::GrenzenBerechnen(s.Ecken);
+                    q3d::TrafoListe(s.Ecken, q3d::Verschiebung({25.0 * x - g.xMin, 25.0 * l - g.yMin, -g.zMin}), s.Ecken);
+                    QVERIFY(q3d::SteinAnfuegen(P, s));
+                    q3d::SBw& neu = P.Bauwerk[static_cast<size_t>(P.AnzSteine)];
+                    neu.Grenzen = q3d::GrenzenBerechnen(neu.Stein.Ecken);
+                    q3d::VerbautPlus(P, neu.Stein);
+                }
+            QVERIFY(q3d::BauwerkSpeichernUnter(P, Pfad("wand.q3d").toStdString()));
+        }
+        Hauptfenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.DateiOeffnen(Pfad("wand.q3d"));
+        QCOMPARE(f.Kern().AnzSteine, Lagen * JeLage);
+        bool gezeigt = false;
+        q3d::test::ImDialog([](QDialog& d) { q3d::test::Druecken(d, "Weiter"); }, &gezeigt);
+        q3d::test::DateiWaehlen(Pfad("wand.pdf"));
+        f.Menuepunkt("&Datei", "Bauanleitung als PDF …")->trigger();
+        QVERIFY(gezeigt);
+
+        // The words of every page with their boxes.
+        const QString html = QString::fromUtf8(Lauf(QStringLiteral("pdftotext"), {"-bbox", Pfad("wand.pdf"), "-"}));
+        const QStringList seiten = html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1);
+        QCOMPARE(seiten.size(), 1 + Lagen * 2);
+        const QRegularExpression wort(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" [^>]*>([^<]*)</word>"));
+        const QRegularExpression kopf(QStringLiteral("^Lage (\\d+) · Schritt (\\d) von 2 · Planteil (\\d) von 2"));
+        std::set<QString> schritte;
+        for (int s = 1; s < seiten.size(); ++s) {
+            QString zeile;  // the heading: the words of the first line
+            int namen = 0;
+            double oben = -1;
+            for (auto it = wort.globalMatch(seiten[s]); it.hasNext();) {
+                const auto m = it.next();
+                const double y = m.captured(1).toDouble();
+                if (oben < 0) oben = y;
+                if (y == oben) zeile += (zeile.isEmpty() ? "" : " ") + m.captured(2);
+                // The plan lies between the callout and the picture after.
+                namen += m.captured(2) == QStringLiteral("1") && y > 140 && y < 560;
+            }
+            const auto k = kopf.match(zeile);
+            QVERIFY2(k.hasMatch(), qPrintable(zeile));
+            QCOMPARE(k.captured(2), k.captured(3));  // step 1 in part 1, step 2 in part 2
+            QVERIFY2(schritte.insert(k.captured(1) + "/" + k.captured(2)).second, qPrintable(zeile));
+            QVERIFY2(namen == JeLage / 2, qPrintable(QStringLiteral("%1: %2 names").arg(zeile).arg(namen)));
+        }
+
+        // page num type width height color comp bpc enc interp object ID ...
+        const QStringList bilder = QString::fromUtf8(Lauf(QStringLiteral("pdfimages"), {"-list", Pfad("wand.pdf")}))
+                                       .split('\n', Qt::SkipEmptyParts).mid(2);
+        std::map<int, int> jeSeite;
+        std::set<int> objekte;
+        for (const QString& z : bilder) {
+            const QStringList f = z.split(' ', Qt::SkipEmptyParts);
+            QVERIFY(f.size() > 10);
+            ++jeSeite[f[0].toInt()];
+            objekte.insert(f[10].toInt());
+        }
+        QCOMPARE(static_cast<int>(jeSeite.size()), seiten.size());
+        for (const auto& [seite, n] : jeSeite) QVERIFY2(n <= 16, qPrintable(QString::number(seite)));
+        QVERIFY2(2 * objekte.size() < static_cast<size_t>(bilder.size()),
+                 qPrintable(QStringLiteral("%1 pictures stored for %2 shown").arg(objekte.size()).arg(bilder.size())));
     }
 
     // Cancelled at its progress: nothing is written, the old file stays,
