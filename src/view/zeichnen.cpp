@@ -372,6 +372,8 @@ Bildrechteck Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Stei
         return slot >= 0 && static_cast<size_t>(slot) < rollen.size() ? rollen[static_cast<size_t>(slot)] : Steinrolle::Voll;
     };
     std::vector<char> geaendert(anfang_.size(), 0);
+    // Finer cells than a placement's: the parts painted again are stored as
+    // pictures of their own, and a step's stones are small in its picture.
     Zellbild zellen(bild.Breite(), bild.Hoehe(), 8);
     // A stone that is taken away leaves a hole that only the faces behind
     // it can fill; stones that come in or change colour cover their own
