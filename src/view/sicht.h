@@ -66,10 +66,10 @@ void FlaechenTeilZeichnen(Programm& P, Bfl& sz, const std::vector<Steinrolle>& r
 // the picture of sz.Bild as it stands, which showed the roles before: only
 // the stones `steine` have other roles now. When none of them goes away,
 // their faces are painted over the picture, and every face drawn after
-// them that reaches their cells; else those cells are painted anew with
-// every face there. A picture of each step of a building then costs what
-// that step's stones and the faces over them cost. Made after the
-// ordering, for as long as it stands.
+// them that reaches the cells of a face painted again; else their cells
+// are painted anew with every face there. A picture of each step of a
+// building then costs what that step's stones and the faces over them
+// cost. Made after the ordering, for as long as it stands.
 class Teilbilder {
 public:
     explicit Teilbilder(const Bfl& sz);

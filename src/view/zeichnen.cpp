@@ -375,9 +375,6 @@ Bildrechteck Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Stei
     // Finer cells than a placement's: the parts painted again are stored as
     // pictures of their own, and a step's stones are small in its picture.
     Zellbild zellen(bild.Breite(), bild.Hoehe(), 8);
-    // A stone that is taken away leaves a hole that only the faces behind
-    // it can fill; stones that come in or change colour cover their own
-    // pixels, whatever lay below them.
     bool weg = false;
     size_t erster = flaeche_.size();  // the first changed face in the drawing
     for (int i : steine) {
@@ -392,34 +389,49 @@ Bildrechteck Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Stei
     }
     const std::vector<Bildrechteck> rechtecke = zellen.Rechtecke();
     if (rechtecke.empty()) return {};
-    const bool begrenzt = bild.Ausschnitt(rechtecke);
-    Bildrechteck kasten{0, 0, bild.Breite(), bild.Hoehe()};
-    if (begrenzt) {
-        kasten = rechtecke.front();
-        for (const Bildrechteck& r : rechtecke)
-            kasten = {std::min(kasten.x1, r.x1), std::min(kasten.y1, r.y1), std::max(kasten.x2, r.x2), std::max(kasten.y2, r.y2)};
-    }
-    // Without a hole, the picture stays right below the first changed face:
-    // from there on, the changed faces are painted over it, and every later
-    // face that reaches their cells over them. With one, or without a clip,
-    // the cells are painted anew from the background.
-    const bool darueber = begrenzt && !weg;
-    if (!darueber) {
-        BildLoeschen(sz);
-        erster = 0;
-    }
-    for (size_t q = erster; q < flaeche_.size(); ++q) {
-        const std::int32_t slot = stein_[q];
-        const Steinrolle r = rolle(slot);
-        if (r == Steinrolle::Weg) continue;
-        const bool selbst = slot >= 0 && geaendert[static_cast<size_t>(slot)];
-        // The packed boxes first: most faces reach none of the cells, and
-        // then the face itself is not read.
-        if (!selbst && begrenzt && !zellen.Beruehrt(zellen.Spur(sz.Pixelbox[static_cast<size_t>(flaeche_[q])]))) continue;
+    auto kasten = [](const std::vector<Bildrechteck>& r) {
+        Bildrechteck k = r.front();
+        for (const Bildrechteck& b : r) k = {std::min(k.x1, b.x1), std::min(k.y1, b.y1), std::max(k.x2, b.x2), std::max(k.y2, b.y2)};
+        return k;
+    };
+    auto malen = [&](size_t q, Steinrolle r) {
         FlaecheMalen(P, sz, sz.Fl[static_cast<size_t>(flaeche_[q])], false, r == Steinrolle::Blass);
+    };
+    if (!weg) {
+        // Stones that come in or change colour cover their own pixels,
+        // whatever lay below them: from the first changed face on, they are
+        // painted over the picture as it stands, and every later face that
+        // reaches the cells of a face painted again, each of them whole.
+        // A face that stays lies over no face painted after it, so no
+        // clip is needed.
+        for (size_t q = erster; q < flaeche_.size(); ++q) {
+            const std::int32_t slot = stein_[q];
+            const Steinrolle r = rolle(slot);
+            if (r == Steinrolle::Weg) continue;
+            const Zellbereich spur = zellen.Spur(sz.Pixelbox[static_cast<size_t>(flaeche_[q])]);
+            const bool selbst = slot >= 0 && geaendert[static_cast<size_t>(slot)];
+            // The packed boxes first: most faces reach none of the cells,
+            // and then the face itself is not read.
+            if (!selbst && !zellen.Beruehrt(spur)) continue;
+            zellen.Markieren(spur);
+            malen(q, r);
+        }
+        return kasten(zellen.Rechtecke());
     }
-    if (begrenzt) bild.AusschnittAufheben();
-    return kasten;
+    // A stone taken away leaves a hole that only the faces behind it can
+    // fill: its cells are painted anew from the background, with every face
+    // that reaches them.
+    const bool begrenzt = bild.Ausschnitt(rechtecke);
+    BildLoeschen(sz);
+    for (size_t q = 0; q < flaeche_.size(); ++q) {
+        const Steinrolle r = rolle(stein_[q]);
+        if (r == Steinrolle::Weg) continue;
+        if (begrenzt && !zellen.Beruehrt(zellen.Spur(sz.Pixelbox[static_cast<size_t>(flaeche_[q])]))) continue;
+        malen(q, r);
+    }
+    if (!begrenzt) return {0, 0, bild.Breite(), bild.Hoehe()};
+    bild.AusschnittAufheben();
+    return kasten(rechtecke);
 }
 
 Farbwert Blass(Farbwert c) {

@@ -250,7 +250,7 @@ private slots:
             vergleichen(rollen, QStringLiteral("step %1").arg(k));
             ganz += q.bau.vielecke - ganzVorher;
         }
-        QCOMPARE(q.bau.begrenzt - begrenzt, static_cast<int>(schritte.size()));
+        QCOMPARE(q.bau.begrenzt, begrenzt);  // stones that come in need no clip
         // Each picture paints about its two steps' faces, under half of what
         // a complete drawing of each step paints.
         QVERIFY2(nachgetragen * 2 < ganz, qPrintable(QStringLiteral("%1 of %2").arg(nachgetragen).arg(ganz)));
@@ -263,6 +263,7 @@ private slots:
         BildLoeschen(sz);
         FlaechenTeilZeichnen(P, sz, SchrittRollen(P, schritte, k));
         teilbilder.Nachtragen(P, sz, SchrittRollen(P, schritte, k - 1), geaendert);
+        QCOMPARE(q.bau.begrenzt, begrenzt + 1);  // the hole is filled within its cells
         vergleichen(SchrittRollen(P, schritte, k - 1), QStringLiteral("the step taken back"));
     }
 
