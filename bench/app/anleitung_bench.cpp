@@ -137,5 +137,5 @@ void Groessen(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
-BENCHMARK(BM_AnleitungKommandozeile)->Apply(Groessen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_AnleitungKommandozeile)->Apply(Groessen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_AnleitungFenster)->Apply(Groessen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
