@@ -87,6 +87,27 @@ Programm& Turm(Ausgabeumgebung& u, bool lagenBenennen = true) {
     return P;
 }
 
+// The pieces of the pictures after the steps: a box cut from a picture,
+// as far as it lies within it.
+TEST(Anleitung, APieceOfAPictureIsCutWithinThePicture) {
+    const Rasterbild b{3, 2, {1, 2, 3, 4, 5, 6}};
+    struct Fall {
+        Bildrechteck box;
+        Rasterbild teil;
+    };
+    for (const Fall& f : std::vector<Fall>{{{0, 0, 3, 2}, b},
+                                           {{1, 0, 3, 1}, {2, 1, {2, 3}}},
+                                           {{1, 1, 9, 9}, {2, 1, {5, 6}}},
+                                           {{-4, -4, 1, 2}, {1, 2, {1, 4}}},
+                                           {{2, 1, 2, 2}, {0, 1, {}}},
+                                           {{5, 5, 9, 9}, {0, 0, {}}}}) {
+        const Rasterbild t = Bildausschnitt(b, f.box);
+        EXPECT_EQ(t.Breite, f.teil.Breite) << f.box.x1 << "," << f.box.y1;
+        EXPECT_EQ(t.Hoehe, f.teil.Hoehe) << f.box.x1 << "," << f.box.y1;
+        EXPECT_EQ(t.Pixel, f.teil.Pixel) << f.box.x1 << "," << f.box.y1;
+    }
+}
+
 TEST(Anleitung, ACoverWithThePartsThenOnePagePerStep) {
     Ausgabeumgebung u;
     Programm& P = Turm(u);

@@ -48,13 +48,15 @@ struct Rasterbild {
     std::vector<Farbwert> Pixel;  // Breite * Hoehe, row after row
 };
 
-// The pixels of b within the box, which lies within b.
+// The pixels of b within the box (as far as it lies within b).
 inline Rasterbild Bildausschnitt(const Rasterbild& b, const Bildrechteck& box) {
-    Rasterbild t{std::max(0, box.x2 - box.x1), std::max(0, box.y2 - box.y1), {}};
+    const int x1 = std::clamp(box.x1, 0, b.Breite), x2 = std::clamp(box.x2, x1, b.Breite);
+    const int y1 = std::clamp(box.y1, 0, b.Hoehe), y2 = std::clamp(box.y2, y1, b.Hoehe);
+    Rasterbild t{x2 - x1, y2 - y1, {}};
     t.Pixel.reserve(static_cast<size_t>(t.Breite) * static_cast<size_t>(t.Hoehe));
-    for (int y = box.y1; y < box.y2 && t.Breite > 0; ++y) {
+    for (int y = y1; y < y2 && t.Breite > 0; ++y) {
         const auto zeile = b.Pixel.begin() + static_cast<std::ptrdiff_t>(y) * b.Breite;
-        t.Pixel.insert(t.Pixel.end(), zeile + box.x1, zeile + box.x2);
+        t.Pixel.insert(t.Pixel.end(), zeile + x1, zeile + x2);
     }
     return t;
 }
