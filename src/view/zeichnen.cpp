@@ -151,6 +151,13 @@ public:
 
     // The marked cells as few rectangles: runs along each row, runs of the
     // same columns in following rows joined.
+    // The box of the marked cells in pixels, within the image; empty while
+    // none is marked.
+    Bildrechteck Kasten() const {
+        if (huelle_.s0 > huelle_.s1) return {};
+        return {huelle_.s0 * groesse_, huelle_.z0 * groesse_, std::min((huelle_.s1 + 1) * groesse_, breite_),
+                std::min((huelle_.z1 + 1) * groesse_, hoehe_)};
+    }
     std::vector<Bildrechteck> Rechtecke() const {
         std::vector<Bildrechteck> r;
         std::vector<size_t> offen, weiter;  // rectangles that end at the row above
@@ -387,13 +394,7 @@ Bildrechteck Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Stei
             zellen.Markieren(zellen.Spur(sz.Pixelbox[static_cast<size_t>(flaeche_[q])]));
         }
     }
-    const std::vector<Bildrechteck> rechtecke = zellen.Rechtecke();
-    if (rechtecke.empty()) return {};
-    auto kasten = [](const std::vector<Bildrechteck>& r) {
-        Bildrechteck k = r.front();
-        for (const Bildrechteck& b : r) k = {std::min(k.x1, b.x1), std::min(k.y1, b.y1), std::max(k.x2, b.x2), std::max(k.y2, b.y2)};
-        return k;
-    };
+    if (const Bildrechteck k = zellen.Kasten(); k.x2 <= k.x1) return {};  // no face of them in the picture
     auto malen = [&](size_t q, Steinrolle r) {
         FlaecheMalen(P, sz, sz.Fl[static_cast<size_t>(flaeche_[q])], false, r == Steinrolle::Blass);
     };
@@ -416,12 +417,12 @@ Bildrechteck Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Stei
             zellen.Markieren(spur);
             malen(q, r);
         }
-        return kasten(zellen.Rechtecke());
+        return zellen.Kasten();
     }
     // A stone taken away leaves a hole that only the faces behind it can
     // fill: its cells are painted anew from the background, with every face
     // that reaches them.
-    const bool begrenzt = bild.Ausschnitt(rechtecke);
+    const bool begrenzt = bild.Ausschnitt(zellen.Rechtecke());
     BildLoeschen(sz);
     for (size_t q = 0; q < flaeche_.size(); ++q) {
         const Steinrolle r = rolle(stein_[q]);
@@ -431,7 +432,7 @@ Bildrechteck Teilbilder::Nachtragen(Programm& P, Bfl& sz, const std::vector<Stei
     }
     if (!begrenzt) return {0, 0, bild.Breite(), bild.Hoehe()};
     bild.AusschnittAufheben();
-    return kasten(rechtecke);
+    return zellen.Kasten();
 }
 
 Farbwert Blass(Farbwert c) {
